@@ -1,0 +1,139 @@
+#include "platform/Dialogs.h"
+
+#include "platform/Product.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
+
+namespace Dialogs {
+namespace {
+
+QMessageBox::Icon boxIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Note:
+        return QMessageBox::Information;
+    case Icon::Caution:
+        return QMessageBox::Warning;
+    case Icon::Stop:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+class Desktop : public Presenter
+{
+public:
+    Answer ask(const Message& message) override
+    {
+        QMessageBox box;
+        box.setWindowTitle(Product::name);
+        box.setIcon(boxIcon(message.icon));
+        box.setTextFormat(Qt::PlainText);
+        // Not setInformativeText(): that label guesses at markup whatever the box's format is.
+        box.setText(message.explanation.isEmpty() ? message.text
+                                                  : message.text + "\n\n" + message.explanation);
+
+        const auto addButton = [&box](const QString& caption, QMessageBox::ButtonRole role) {
+            return caption.isEmpty() ? nullptr : box.addButton(caption, role);
+        };
+        QPushButton* action = addButton(message.action, QMessageBox::AcceptRole);
+        QPushButton* cancel = addButton(message.cancel, QMessageBox::RejectRole);
+        QPushButton* alternate = addButton(message.alternate, QMessageBox::DestructiveRole);
+        box.setDefaultButton(action);
+        if (cancel)
+            box.setEscapeButton(cancel);
+
+        attachToActiveWindow(box);
+        box.exec();
+        if (box.clickedButton() == action)
+            return Answer::Action;
+        return alternate && box.clickedButton() == alternate ? Answer::Alternate : Answer::Cancel;
+    }
+
+    QString choosePath(const PathRequest& request) override
+    {
+        switch (request.kind) {
+        case PathKind::OpenFile:
+            return QFileDialog::getOpenFileName(nullptr, request.title, request.proposal, request.filter);
+        case PathKind::SaveFile:
+            return QFileDialog::getSaveFileName(nullptr, request.title, request.proposal, request.filter);
+        case PathKind::Folder:
+            break;
+        }
+        return QFileDialog::getExistingDirectory(nullptr, request.title, request.proposal);
+    }
+
+    std::optional<QColor> chooseColour(const QColor& current, const QString& title) override
+    {
+        const QColor colour = QColorDialog::getColor(current, nullptr, title);
+        return colour.isValid() ? std::optional(colour) : std::nullopt;
+    }
+
+    void open(const QUrl& url) override { QDesktopServices::openUrl(url); }
+};
+
+Desktop desktop;
+Presenter* presenter = &desktop;
+
+} // namespace
+
+Answer ask(const Message& message)
+{
+    return presenter->ask(message);
+}
+
+void tell(const QString& text)
+{
+    ask({.text = text});
+}
+
+bool confirm(const QString& text)
+{
+    return ask({.text = text, .action = "Yes", .cancel = "No"}) == Answer::Action;
+}
+
+QString choosePath(const PathRequest& request)
+{
+    return presenter->choosePath(request);
+}
+
+std::optional<QColor> chooseColour(const QColor& current, const QString& title)
+{
+    return presenter->chooseColour(current, title);
+}
+
+void openFile(const QString& path)
+{
+    presenter->open(QUrl::fromLocalFile(path));
+}
+
+void openAddress(const QString& address)
+{
+    presenter->open(QUrl(address));
+}
+
+void attachToActiveWindow(QWidget& window)
+{
+    const QWidget* active = QApplication::activeWindow();
+    if (!active || active == &window)
+        return;
+    window.winId(); // Makes the native window, which has no handle before.
+    window.windowHandle()->setTransientParent(active->windowHandle());
+}
+
+void setPresenter(Presenter* replacement)
+{
+    presenter = replacement ? replacement : &desktop;
+}
+
+} // namespace Dialogs

@@ -1,0 +1,60 @@
+#include "platform/LiveObjects.h"
+
+#include "platform/Dialogs.h"
+
+#include <map>
+
+bool Globals::DebugOjects = LUMIVANE_DIAGNOSTICS;
+
+namespace LiveObjects {
+namespace {
+
+struct Object
+{
+    qint64 id;
+    Inspector inspect;
+};
+
+// Made at its first use, so that it is there for the global records and outlives them.
+auto& DebugOjectsDict()
+{
+    static std::map<QString, std::map<const void*, Object>> classes;
+    return classes;
+}
+
+} // namespace
+
+void countIn(const char* className, const void* object, Inspector inspect)
+{
+    static qint64 lastId = 0;
+    DebugOjectsDict()[className][object] = {++lastId, inspect};
+}
+
+void countOut(const char* className, const void* object)
+{
+    const auto objects = DebugOjectsDict().find(className);
+    if (objects == DebugOjectsDict().end())
+        Dialogs::tell("DebugObjectsSet : Destructor but no ket found!");
+    else
+        objects->second.erase(object);
+}
+
+QList<std::pair<QString, qsizetype>> counts()
+{
+    QList<std::pair<QString, qsizetype>> counts;
+    for (const auto& [className, objects] : DebugOjectsDict())
+        counts.append({className, qsizetype(objects.size())});
+    return counts;
+}
+
+QList<Entry> ofClass(const QString& className)
+{
+    QList<Entry> entries;
+    if (const auto objects = DebugOjectsDict().find(className); objects != DebugOjectsDict().end()) {
+        for (const auto& [address, object] : objects->second)
+            entries.append({object.id, object.inspect(address)});
+    }
+    return entries;
+}
+
+} // namespace LiveObjects

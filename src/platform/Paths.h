@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace Globals {
+
+inline const QString MyDBFileDir = QStringLiteral("LVN");
+
+} // namespace Globals
+
+namespace Paths {
+
+/// The "LVN" folder in the user's application data; empty when the system has no such place.
+QString programFolder();
+
+/// An item of that folder; empty when there is no folder.
+QString inProgramFolder(const QString& name);
+
+/// A file that is installed with the program.
+QString resource(const QString& name);
+
+} // namespace Paths

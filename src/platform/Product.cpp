@@ -1,0 +1,4 @@
+#include "platform/Product.h"
+
+const int Product::build = LUMIVANE_BUILD;
+const QString Globals::Version = QStringLiteral(LUMIVANE_VERSION);

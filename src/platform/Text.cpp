@@ -1,0 +1,88 @@
+#include "platform/Text.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+enum class Fraction { Keep, Drop };
+
+QStringView leadingNumber(QStringView text, Fraction fraction)
+{
+    text = text.trimmed();
+    qsizetype end = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
+    const auto skipDigits = [&] {
+        while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
+            ++end;
+    };
+
+    skipDigits();
+    if (fraction == Fraction::Keep && end < text.size() && text[end] == u'.') {
+        ++end;
+        skipDigits();
+    }
+    return text.first(end);
+}
+
+} // namespace
+
+bool Text::same(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+double Text::toNumber(QStringView text)
+{
+    return leadingNumber(text, Fraction::Keep).toDouble();
+}
+
+qint64 Text::toInteger(QStringView text)
+{
+    const QStringView digits = leadingNumber(text, Fraction::Drop);
+    bool fits = false;
+    const qint64 value = digits.toLongLong(&fits);
+    if (fits || digits.size() <= 1)
+        return value;
+    return digits.startsWith(u'-') ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+}
+
+bool Text::hasControlCharacter(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+QString Text::forMenu(QString text)
+{
+    // A tab would start the shortcut column.
+    return text.replace(u'&', "&&").replace(u'\t', u' ');
+}
+
+QString Text::timeStamp()
+{
+    return QLocale::c().toString(QDateTime::currentDateTime(), u"yyyyMMddHHmmss");
+}
+
+QString Globals::StringSized(const QString& text, qsizetype count)
+{
+    std::u32string characters = text.toStdU32String();
+    characters.resize(std::max<qsizetype>(count, 0), U' ');
+    return QString::fromStdU32String(characters);
+}
+
+std::optional<QString> Globals::CheckEmail(const QString& text)
+{
+    // Not anchored, so that "Name <address>" passes.
+    static const QRegularExpression pattern(
+        R"([a-z0-9!#$%&'*+/=?^_'{|}~-]+(?:\.[a-z0-9!#$%&'*+/=?^_'{|}~-]+)*@)"
+        R"((?:[a-z0-9](?:[a-z0-9-]*[a-z0-9])?\.)+[a-z0-9](?:[a-z0-9-]*[a-z0-9])?)",
+        QRegularExpression::CaseInsensitiveOption);
+
+    if (Text::hasControlCharacter(text))
+        return std::nullopt;
+    const QRegularExpressionMatch match = pattern.match(text);
+    return match.hasMatch() ? std::optional(match.captured()) : std::nullopt;
+}

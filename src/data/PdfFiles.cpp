@@ -1,0 +1,57 @@
+#include "data/PdfFiles.h"
+
+#include "platform/Paths.h"
+
+#include <algorithm>
+
+namespace PdfFiles {
+
+QString OurPDFBaseDir()
+{
+    return Paths::inProgramFolder("VereRovPDFs");
+}
+
+QString OurPDFShowDirName(RowId showID)
+{
+    return "Show" + QString::number(showID);
+}
+
+QString OurPDFShowBaseDir(RowId showID)
+{
+    return OurPDFBaseDir() + u'/' + OurPDFShowDirName(showID);
+}
+
+QString versionFolder(RowId showID, qint64 version)
+{
+    return OurPDFShowBaseDir(showID) + "/V" + QString::number(version);
+}
+
+QString characterList(RowId showID)
+{
+    return OurPDFShowBaseDir(showID) + u'/' + OurPDFShowDirName(showID) + "_CharacterList.pdf";
+}
+
+QString sceneList(RowId showID)
+{
+    return OurPDFShowBaseDir(showID) + u'/' + OurPDFShowDirName(showID) + "_SceneList.pdf";
+}
+
+std::span<const Spot> groupOf(std::span<const Spot> spots, std::size_t position, SheetFormat format)
+{
+    const std::size_t size = spotsPerSheet(format);
+    const std::size_t first = position - position % size;
+    return spots.subspan(first, std::min(size, spots.size() - first));
+}
+
+QString sheet(RowId showID, qint64 version, std::span<const Spot> spots, std::size_t position,
+              SheetFormat format)
+{
+    QString name = OurPDFShowDirName(showID) + "_Spot"
+                   + QString::number(groupOf(spots, position, format).front().SpotNum);
+    if (format != SheetFormat::OneSpot)
+        name += "_multi" + QString::number(spotsPerSheet(format));
+    name += format == SheetFormat::CheatSheet ? "_Cheat_v" : "_Cues_v";
+    return versionFolder(showID, version) + u'/' + name + QString::number(version) + ".pdf";
+}
+
+} // namespace PdfFiles

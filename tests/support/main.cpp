@@ -1,0 +1,42 @@
+#include "platform/Appearance.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+// Fontconfig keeps its configuration until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+int main(int argc, char* argv[])
+{
+    testing::InitGoogleMock(&argc, argv);
+
+    // No test sees the user's display or data, even one that forgets its fixture.
+    const QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            ("offscreen:configfile=" + QFileInfo(argv[0]).absolutePath() + "/screen.json").toLocal8Bit());
+
+    const QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    Appearance::install();
+
+    // The offscreen platform complains at every window of what it cannot do.
+    static const QtMessageHandler print =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith("This plugin does not support"))
+                print(type, context, text);
+        });
+    return RUN_ALL_TESTS();
+}

@@ -17,6 +17,8 @@ function(lumivane_library folder)
         target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
     endif()
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # Ninja runs moc again only for files that it has seen, and would miss a header that the glob has just found.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     foreach(used IN LISTS arg_USES)
         lumivane_target(${used} library)

@@ -88,3 +88,28 @@ bool withModal(const std::function<void()>& open, const std::function<void(QWidg
     open();
     return came;
 }
+
+QPoint cellCentre(const QAbstractItemView& list, int row, int column)
+{
+    return list.visualRect(list.model()->index(row, column)).center();
+}
+
+void clickCell(QAbstractItemView& list, int row, int column, Qt::MouseButton button)
+{
+    QTest::mouseClick(list.window()->windowHandle(), button, {},
+                      list.viewport()->mapTo(list.window(), cellCentre(list, row, column)));
+}
+
+void doubleClickCell(QAbstractItemView& list, int row, int column)
+{
+    QTest::mouseDClick(list.window()->windowHandle(), Qt::LeftButton, {},
+                       list.viewport()->mapTo(list.window(), cellCentre(list, row, column)));
+}
+
+QStringList columnOf(const QAbstractItemView& list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list.model()->rowCount(); ++row)
+        texts << list.model()->index(row, column).data().toString();
+    return texts;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QWidget>
 
 #include <functional>
@@ -28,3 +29,13 @@ QString takeNotice();
 /// A window that `use` leaves open is closed. False when none came.
 [[nodiscard]] bool withModal(const std::function<void()>& open,
                              const std::function<void(QWidget& window)>& use);
+
+/// The middle of a list's cell, in its viewport.
+QPoint cellCentre(const QAbstractItemView& list, int row, int column);
+
+// These go through the list's window, so that the list gets just what a real mouse sends.
+void clickCell(QAbstractItemView& list, int row, int column, Qt::MouseButton button = Qt::LeftButton);
+void doubleClickCell(QAbstractItemView& list, int row, int column);
+
+/// The texts of a list's column, from the top.
+QStringList columnOf(const QAbstractItemView& list, int column);

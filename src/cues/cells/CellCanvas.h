@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Appearance.h"
+
+#include <QRect>
+
+class Picture;
+class QPainter;
+
+/// The ground of every cell that has no state of its own.
+inline constexpr ThemeColour cellGrey{QColor(220, 220, 220), QColor(150, 150, 150)};
+
+/// `ink`, unless it could hardly be read on that ground; then black or white, whichever can.
+QColor legibleOn(const QColor& ground, const QColor& ink);
+
+/// While it lives, the painter has its origin at the cell's corner and cannot draw outside the cell.
+class CellCanvas
+{
+public:
+    CellCanvas(QPainter& painter, const QRect& cell);
+    ~CellCanvas();
+    Q_DISABLE_COPY_MOVE(CellCanvas)
+
+    /// Fills the cell and lays its marker over that.
+    void face(const QColor& ground, const Picture& marker);
+
+    void setText(const QColor& ink, int size, bool underline = false);
+
+    /// One line whose top lies 3 pixels below `at`.
+    void text(const QString& line, QPointF at);
+    /// The same in the middle of the cell's width less `at.x()`.
+    void centredText(const QString& line, QPointF at);
+    /// A line that has a neighbour `room` pixels further on, and is condensed rather than run into it.
+    void fittedText(const QString& line, QPointF at, qreal room);
+
+private:
+    QPainter& m_painter;
+    QSize m_size;
+};

@@ -1,0 +1,199 @@
+#include "cues/cells/CallerCueNumContainer.h"
+#include "cues/cells/CallerFullDetailContainer.h"
+#include "cues/cells/CallerFullSpotContainer.h"
+#include "cues/cells/SceneRowCells.h"
+#include "state/Globals.h"
+#include "support/AppTest.h"
+#include "support/Widgets.h"
+
+#include <QPainter>
+
+namespace {
+
+using PaintersTest = AppTest;
+
+const QColor untouched = Qt::magenta;
+
+// Draws a cell away from the origin, and makes sure that it stays inside its own size.
+QImage picture(QSize size, const std::function<void(QPainter&, QPoint)>& draw)
+{
+    const QRect cell({30, 20}, size);
+    QImage blank(size + QSize(90, 60), QImage::Format_RGB32);
+    blank.fill(untouched);
+
+    QImage sheet = blank;
+    QPainter painter(&sheet);
+    draw(painter, cell.topLeft());
+    const QImage result = sheet.copy(cell);
+    painter.fillRect(cell, untouched);
+    EXPECT_TRUE(sheet == blank) << "The cell drew outside itself, or left the painter changed.";
+    return result;
+}
+
+QImage picture(const CueDetail& detail)
+{
+    return picture(CallerFullDetailContainer::size, [&](QPainter& painter, QPoint corner) {
+        CallerFullDetailContainer::DrawMeSmall(painter, corner, detail);
+    });
+}
+
+QImage picture(const CueHeader& header, const QString& selected = {})
+{
+    return picture(CallerCueNumContainer::size, [&](QPainter& painter, QPoint corner) {
+        CallerCueNumContainer::DrawMeSmall(painter, corner, header, selected);
+    });
+}
+
+QImage picture(const Spot& spot)
+{
+    return picture(CallerFullSpotContainer::size, [&](QPainter& painter, QPoint corner) {
+        CallerFullSpotContainer::DrawMeSmall(painter, corner, spot);
+    });
+}
+
+// The smallest rectangle around the pixels in which two pictures differ.
+QRect difference(const QImage& a, const QImage& b)
+{
+    QRect area;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+bool holds(const QImage& image, const QRect& area, const QColor& colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(PaintersTest, DetailTakesTheColourOfItsStateAndStaysLegible)
+{
+    using enum INT_Config::Colours;
+    const struct
+    {
+        INT_Config::Colours option;
+        bool dark;
+        CueState state;
+        QRgb ground;
+        std::optional<QColor> ink;
+    } cases[]{
+        {Default, false, CueState::Active, 0x9DDBFE, Qt::black},
+        {Default, false, CueState::Continuation, 0xFEFEFE},
+        {Default, false, CueState(7), 0xD8D2D2},
+        {Default, true, CueState::Active, 0x1B7FFE, Qt::white},
+        {Default, true, CueState::Continuation, 0xB2B3B3},
+        {Default, true, CueState::NotActive, 0x838383},
+        {Monochrome, false, CueState::Continuation, 0xD4D4D4},
+        {Monochrome, true, CueState::Active, 0xD4D4D4, Qt::black},
+        {Custom, false, CueState::Active, 0x000050, Qt::white},
+    };
+    for (const auto& [option, dark, state, ground, ink] : cases) {
+        SCOPED_TRACE(QColor(ground).name().toStdString());
+        Globals::InterfaceConfig = {.CueColourOption = option};
+        if (option == Custom)
+            Globals::InterfaceConfig.CueActiveColour = ground;
+        setDarkAppearance(dark);
+
+        const QImage cell = picture(CueDetail{.CueType = state, .Actions = "FULL HEIGHT"});
+        EXPECT_EQ(cell.pixelColor(4, 4), QColor(ground));
+        if (ink)
+            EXPECT_TRUE(holds(cell, CallerFullDetailContainer::actionBox, *ink));
+        else
+            EXPECT_TRUE(cell == picture(CueDetail{.CueType = state, .Notes = "left over"}));
+    }
+}
+
+TEST_F(PaintersTest, LongTextsKeepToTheirOwnPlaces)
+{
+    const QString wide = "WWWWWWWWWW\nWWWWWWWWWWWWWWWWWWWWW";
+    const CueDetail plain{.CueType = CueState::Active};
+    const std::pair<QString CueDetail::*, QRect> detailTexts[]{
+        {&CueDetail::Actions, {0, 32, 249, 29}}, {&CueDetail::Intensity, {7, 62, 56, 25}},
+        {&CueDetail::Size, {63, 62, 69, 25}},    {&CueDetail::Location, {12, 88, 237, 25}},
+        {&CueDetail::Notes, {12, 114, 237, 25}},
+    };
+    for (const auto& [field, place] : detailTexts) {
+        CueDetail detail = plain;
+        detail.*field = wide;
+        EXPECT_TRUE(place.contains(difference(picture(plain), picture(detail)))) << place.top();
+    }
+
+    const std::pair<QString Spot::*, QRect> spotTexts[]{
+        {&Spot::Operator, {17, 33, 127, 17}},
+        {&Spot::Location, {17, 50, 127, 17}},
+        {&Spot::ColFrame3, {159, 38, 37, 16}},
+        {&Spot::ColFrame4, {211, 2, 38, 18}},
+    };
+    for (const auto& [field, place] : spotTexts) {
+        Spot spot;
+        spot.*field = wide;
+        EXPECT_TRUE(place.contains(difference(picture(Spot{}), picture(spot)))) << place.top();
+    }
+}
+
+TEST_F(PaintersTest, OnlyTheDesksCueIsGreen)
+{
+    const auto isGreen = [](const QString& number, const QString& selected) {
+        return picture(CueHeader{.UserNumber = number}, selected).pixelColor(4, 4) == QColor(50, 205, 50);
+    };
+    EXPECT_TRUE(isGreen("12a", "12A"));
+    EXPECT_FALSE(isGreen("12", "1"));
+    EXPECT_FALSE(isGreen("", ""));
+}
+
+// A painted button has a dark outline, which must be the very edge of what its hit test answers for.
+void expectPaintedWhereHit(const QImage& cell, const auto& buttons, const auto& ClickedUs)
+{
+    for (const auto& button : buttons) {
+        const QRect box = button.box;
+        const QPoint middle = box.center();
+        const std::pair<QPoint, QPoint> edges[]{{{box.left(), middle.y()}, {-1, 0}},
+                                                {{box.right(), middle.y()}, {1, 0}},
+                                                {{middle.x(), box.top()}, {0, -1}},
+                                                {{middle.x(), box.bottom()}, {0, 1}}};
+        for (const auto& [edge, outward] : edges) {
+            EXPECT_LT(cell.pixelColor(edge).lightness(), 80) << button.caption;
+            EXPECT_GT(cell.pixelColor(edge + outward).lightness(), 150) << button.caption;
+            EXPECT_EQ(ClickedUs(edge), button.name);
+            EXPECT_EQ(ClickedUs(edge + outward), std::nullopt);
+        }
+    }
+}
+
+TEST_F(PaintersTest, ButtonsLieWhereTheyAreHit)
+{
+    for (const CueState state : {CueState::Active, CueState::Continuation, CueState::NotActive}) {
+        expectPaintedWhereHit(picture(CueDetail{.CueType = state}), CallerFullDetailContainer::buttons,
+                              CallerFullDetailContainer::ClickedUs);
+    }
+    expectPaintedWhereHit(picture(CueHeader{}), CallerCueNumContainer::buttons,
+                          CallerCueNumContainer::ClickedUs);
+
+    EXPECT_EQ(CallerCueNumContainer::ClickedUs({72, 66}), CueNumControl::CueNumText);
+    EXPECT_EQ(CallerCueNumContainer::ClickedUs({40, 15}), std::nullopt);
+    EXPECT_TRUE(CallerCueNewContainer::ClickedUs({84, 41}));
+    EXPECT_FALSE(CallerCueNewContainer::ClickedUs({10, 42}));
+}
+
+TEST_F(PaintersTest, SceneBandTakesTheMiddleHalfAndIsOpenToTheRight)
+{
+    const QImage row = picture({600, 172}, [](QPainter& painter, QPoint corner) {
+        CallerFullSceneContainer::DrawMyInfo(painter, {corner, QSize(600, 172)}, {.Name = "The Ball"});
+    });
+    EXPECT_EQ(row.pixelColor(300, 41), untouched);
+    EXPECT_EQ(row.pixelColor(300, 43), Qt::black);
+    EXPECT_EQ(row.pixelColor(599, 86), QColor(168, 168, 168));
+    EXPECT_EQ(row.pixelColor(300, 129), untouched);
+    EXPECT_TRUE(holds(row, {20, 66, 100, 30}, Qt::black));
+}
+
+} // namespace

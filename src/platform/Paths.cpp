@@ -16,6 +16,11 @@ QString Paths::inProgramFolder(const QString& name)
     return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
 }
 
+QString Paths::errorLog()
+{
+    return inProgramFolder("ErrorReport.log");
+}
+
 QString Paths::resource(const QString& name)
 {
     // Beside the program in a build folder, and under share/ once it is installed.

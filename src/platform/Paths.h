@@ -16,6 +16,8 @@ QString programFolder();
 /// An item of that folder; empty when there is no folder.
 QString inProgramFolder(const QString& name);
 
+QString errorLog();
+
 /// A file that is installed with the program.
 QString resource(const QString& name);
 

@@ -94,7 +94,8 @@ void Window::closeEvent(QCloseEvent* event)
 
     m_state = State::Closed;
     attempt([this] { Event_Close(); });
-    attempt([this] { ExtendRoutines::WindowMoveResize(*this); });
+    if (!m_ignoreSaved)
+        attempt([this] { ExtendRoutines::WindowMoveResize(*this); });
     attempt([this] { emit closed(); });
 }
 

@@ -25,7 +25,7 @@ public:
         QSize size;
         QSize minimumSize; ///< A window without one has a fixed size.
         Placement placement = Placement::Centre;
-        bool ignoreSaved = false; ///< Placed by the rule at every opening.
+        bool ignoreSaved = false; ///< Placed by the rule at every opening, and never recorded.
     };
 
     explicit Window(const Frame& frame);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/LastResort.h"
+
+#include <QApplication>
+
+class App : public QApplication
+{
+public:
+    App(int& argc, char** argv);
+
+    /// Prepares what every window needs, and shows the splash.
+    void Event_Open();
+
+    /// The net under every handler: no exception gets past it into the event loop.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    [[noreturn]] static void endProgram();
+
+    LastResort m_lastResort{&App::endProgram};
+};

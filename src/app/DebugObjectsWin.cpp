@@ -1,0 +1,55 @@
+#include "app/DebugObjectsWin.h"
+
+#include "platform/LiveObjects.h"
+#include "ui/common/Controls.h"
+#include "ui/common/Form.h"
+
+#include <QTreeWidget>
+
+debugObjectsWin::debugObjectsWin()
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
+{
+    setWindowTitle("debug");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setMinimumSize(64, 64);
+    resize(340, 492);
+
+    Form form(*this);
+    ObjectLB = form.add<QTreeWidget>({20, 35, 300, 200});
+    ObjectLB->setHeaderLabels({"Name", "Count"});
+    ObjectLB->setRootIsDecorated(false);
+    ObjectLB->setColumnWidth(0, 195);
+    ObjectLB->setColumnWidth(1, 80);
+    connect(ObjectLB, &QTreeWidget::itemClicked, this,
+            [this](const QTreeWidgetItem* row) { showObjects(row->text(0)); });
+
+    form.button("GetInfo", {240, 458, 80, 22}, [this] { showCounts(); });
+    ObjectDetails = form.textArea({20, 264, 300, 182});
+    form.button("ShowDict", {148, 458, 80, 22}, [this] { showModel(); });
+}
+
+void debugObjectsWin::showCounts()
+{
+    ObjectLB->clear();
+    for (const auto& [className, count] : LiveObjects::counts())
+        new QTreeWidgetItem(ObjectLB, {className, QString::number(count)});
+}
+
+void debugObjectsWin::showObjects(const QString& className)
+{
+    // Records are values with one owner each, so a reference count is always 1. Each block names its own
+    // object only: with every object in every block, a show's cue details would fill the memory.
+    QString text;
+    for (int index = 0; const LiveObjects::Entry& object : LiveObjects::ofClass(className)) {
+        for (const auto& [name, value] : object.properties)
+            text += QString("%1 = %2\n").arg(name).arg(value);
+        text += QString("======== Refs =======\n%1 : %2 : %3 : 1\n")
+                    .arg(index++)
+                    .arg(object.objectId)
+                    .arg(className);
+    }
+    ObjectDetails->setText(text);
+}
+
+void debugObjectsWin::showModel() {}

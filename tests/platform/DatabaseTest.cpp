@@ -1,0 +1,70 @@
+#include "support/AppTest.h"
+
+#include <future>
+#include <thread>
+
+namespace {
+
+class Sql : public AppTest
+{
+protected:
+    Sql() { file.execute("CREATE TABLE t (n INTEGER)"); }
+
+    qint64 rows()
+    {
+        Statement count = file.query("SELECT count(*) FROM t");
+        return count.next() ? count.integer(0) : -1;
+    }
+
+    Database file{scratch("file"), "key", Database::Access::Create};
+};
+
+} // namespace
+
+TEST_F(Sql, AnInnerTransactionLeavesTheOutcomeToTheOuter)
+{
+    {
+        const Transaction outer(file);
+        Transaction inner(file);
+        file.execute("INSERT INTO t VALUES (1)");
+        inner.commit();
+    }
+    EXPECT_EQ(rows(), 0);
+    EXPECT_FALSE(file.MultiTransaction());
+}
+
+TEST_F(Sql, AStatementCanRunInsideItself)
+{
+    file.execute("INSERT INTO t VALUES (1), (2), (3)");
+    const std::string above = "SELECT n FROM t WHERE n > ?";
+    int pairs = 0;
+    for (Statement outer = file.query(above, 0); outer.next();) {
+        for (Statement inner = file.query(above, outer.integer(0)); inner.next();)
+            ++pairs;
+    }
+    EXPECT_EQ(pairs, 3);
+}
+
+TEST_F(Sql, ALockIsWaitedFor)
+{
+    std::promise<void> locked;
+    const std::jthread other([&] {
+        Database same(scratch("file"), "key", Database::Access::ReadWrite);
+        Transaction holding(same);
+        same.execute("INSERT INTO t VALUES (1)");
+        locked.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        holding.commit();
+    });
+    locked.get_future().wait();
+
+    file.execute("INSERT INTO t VALUES (2)");
+    EXPECT_EQ(rows(), 2);
+}
+
+TEST_F(Sql, NothingIsOpenedWithoutAKeyOrMadeUnasked)
+{
+    EXPECT_THROW(Database(scratch("plain"), "", Database::Access::Create), SqlError);
+    EXPECT_THROW(Database(scratch("missing"), "key", Database::Access::ReadWrite), SqlError);
+    EXPECT_FALSE(QFile::exists(scratch("plain")) || QFile::exists(scratch("missing")));
+}

@@ -1,0 +1,87 @@
+#include "data/DataBaseModule.h"
+#include "support/AppTest.h"
+#include "support/Widgets.h"
+#include "ui/common/Aboutpage.h"
+#include "ui/common/MessageTimeout.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace ExtendRoutines;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+using Windows = AppTest;
+
+TEST(Placement, TheCentreRuleFitsAWindowToItsScreen)
+{
+    const QSize frame(16, 39);
+    EXPECT_TRUE(centredContent({800, 600}, {}, frame, {0, 0, 1920, 1040}) == QRect(568, 127, 800, 600));
+    EXPECT_EQ(centredContent({800, 900}, {0, 700}, frame, {0, 0, 1920, 800}).height(), 761);
+    EXPECT_EQ(centredContent({800, 900}, {0, 780}, frame, {0, 0, 1920, 800}).height(), 900);
+}
+
+TEST(Placement, ARecordIsSevenFieldsWithAPositiveSize)
+{
+    const GeometryRecord record{QRect(-1500, -600, 800, 600), 1, true};
+    EXPECT_EQ(record.toText(), "x:-600:-1500:800:600:1:1:");
+    EXPECT_TRUE(GeometryRecord::fromText(record.toText()) == record);
+    for (const char* unusable : {"", "x:1:2:3:4:", "x:a:b:c:d:e:f:", "x:1:2:-3:4:0:0:"})
+        EXPECT_FALSE(GeometryRecord::fromText(unusable)) << unusable;
+}
+
+TEST_F(Windows, ReopenWhereTheyClosedAlsoInALaterRun)
+{
+    Window* about = showWindow<Aboutpage>();
+    EXPECT_EQ(showWindow<Aboutpage>(), about);
+    about->setGeometry(QRect({70, 90}, about->size()));
+    about->close();
+
+    Globals::WinLocDict.clear();
+    EXPECT_TRUE(showWindow<Aboutpage>()->geometry().topLeft() == QPoint(70, 90));
+}
+
+TEST_F(Windows, IgnoreARecordOffTheirScreenAndNeedNoDatabase)
+{
+    DataBaseModule::CloseLVNDB();
+    for (const GeometryRecord& lost :
+         {GeometryRecord{{5000, 90, 646, 381}, 0}, GeometryRecord{{70, 90, 646, 381}, 1}}) {
+        winpos("aboutpage", lost);
+        Window* about = showWindow<Aboutpage>();
+        EXPECT_NEAR(about->geometry().center().x(), 960, 10);
+        about->close();
+    }
+}
+
+TEST_F(Windows, AreRecolouredButNotMovedByAChangeOfAppearance)
+{
+    Window* about = showWindow<Aboutpage>();
+    about->move(70, 90);
+    const QLabel* link = about->findChildren<QLabel*>().last();
+    const QColor light = link->palette().color(QPalette::WindowText);
+
+    setDarkAppearance(true);
+    EXPECT_GT(link->palette().color(QPalette::WindowText).lightness(), light.lightness());
+    EXPECT_TRUE(about->pos() == QPoint(70, 90));
+}
+
+TEST_F(Windows, AboutShowsTheVersionAndOpensTheSupportPage)
+{
+    Window* about = showWindow<Aboutpage>();
+    EXPECT_THAT(labelsOf(*about), testing::Contains("1.1.4"));
+    QTest::mouseClick(about->findChildren<QLabel*>().last(), Qt::LeftButton);
+    EXPECT_THAT(user.opened, ElementsAre(QUrl("https://lumivane.example/support")));
+}
+
+TEST_F(Windows, ANoticeDropsASecondOneAndClosesByItself)
+{
+    Globals::MessTime = 20ms;
+    MessageTimeout::post("   Cues stored   ", {300, 200});
+    MessageTimeout::post("second", {0, 0});
+
+    const auto* notice = findWindow<MessageTimeout>();
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(labelsOf(*notice), ElementsAre("   Cues stored   "));
+    EXPECT_TRUE(notice->geometry().topLeft() == QPoint(300, 200));
+    EXPECT_TRUE(waitUntil([] { return !findWindow<MessageTimeout>(); }));
+}

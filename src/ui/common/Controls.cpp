@@ -89,7 +89,10 @@ QString TextArea::text() const
 void TextArea::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
-    const bool inserts = typed == "\r" || !Text::hasControlCharacter(typed);
+    // Control with Alt is AltGr, which types.
+    const bool shortcut =
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    const bool inserts = !shortcut && (typed == "\r" || !Text::hasControlCharacter(typed));
     if (!inserts || whatFits(typed) == typed)
         QPlainTextEdit::keyPressEvent(event);
 }

@@ -30,7 +30,7 @@ MessageTimeout::MessageTimeout(const QString& text, QPoint topLeft)
     setWindowFlags(Qt::ToolTip | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose);
-    move(topLeft);
+    setGeometry({topLeft, size()});
 
     Form form(*this);
     form.add<QFrame>(rect())->setFrameShape(QFrame::Box);

@@ -1,0 +1,73 @@
+#include "platform/SmtpClient.h"
+
+#include "platform/SmtpSession.h"
+
+const int SmtpClient::closedByServer = CURLE_RECV_ERROR;
+
+SmtpClient::SmtpClient(QObject* parent)
+    : QObject(parent)
+{
+}
+
+SmtpClient::~SmtpClient()
+{
+    cancel();
+}
+
+void SmtpClient::send(const SmtpAccount& account, std::vector<EmailMessage> queue)
+{
+    cancel();
+    SmtpSession::Listener listener{
+        .greeted = [this] { report([this] { emit connected(); }); },
+        .sent = [this](qint64 bytes) { report([this, bytes] { emit progress(bytes); }); },
+    };
+    m_session = std::make_unique<SmtpSession>(account, std::move(listener));
+
+    // Even libcurl's non-blocking interface waits for the server's answer to a message.
+    m_worker = std::thread([this, queue = std::move(queue)] {
+        work(queue);
+        m_session->close();
+    });
+}
+
+void SmtpClient::cancel()
+{
+    if (!m_worker.joinable())
+        return;
+    m_session->interrupt();
+    m_worker.join();
+    m_session.reset();
+    ++m_run;
+}
+
+void SmtpClient::work(const std::vector<EmailMessage>& queue)
+{
+    using enum SmtpSession::Verdict;
+
+    bool allSent = true;
+    for (const EmailMessage& message : queue) {
+        const SmtpSession::Outcome outcome = m_session->send(message);
+        if (outcome.verdict == Sent) {
+            report([this, subject = message.subject] { emit messageSent(subject); });
+            continue;
+        }
+
+        allSent = false;
+        if (!outcome.refusal.isEmpty())
+            report([this, outcome] { emit serverError(outcome.refusal); });
+        if (outcome.verdict == Failed) {
+            report([this, outcome] { emit failed(outcome.code, outcome.reason); });
+            return;
+        }
+    }
+    report([this, allSent] { emit finished(allSent); });
+}
+
+void SmtpClient::report(std::function<void()> event)
+{
+    const auto unlessCancelled = [this, run = m_run, event = std::move(event)] {
+        if (run == m_run)
+            event();
+    };
+    QMetaObject::invokeMethod(this, unlessCancelled, Qt::QueuedConnection);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/EmailMessage.h"
+#include "platform/SmtpAccount.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+class SmtpSession;
+
+/// Sends a queue of messages in the background. Its signals come on the thread that made it, and a run
+/// that is not cancelled ends with either finished() or failed().
+class SmtpClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// The code of failed() when the server hangs up in the middle of a run.
+    static const int closedByServer;
+
+    explicit SmtpClient(QObject* parent = nullptr);
+    ~SmtpClient() override;
+
+    /// Starts a run and returns at once. What is left of an earlier run is cancelled.
+    void send(const SmtpAccount& account, std::vector<EmailMessage> queue);
+
+    /// Drops the connection and the queue. No signal of that run comes afterwards.
+    void cancel();
+
+signals:
+    void connected();
+    /// Of the message that is going out.
+    void progress(qint64 bytesSent);
+    void messageSent(const QString& subject);
+    /// The server has objected in these words: to a message, and the next one goes all the same, or to
+    /// the login, and failed() follows.
+    void serverError(const QString& text);
+
+    /// Every message has been offered to the server.
+    void finished(bool allSent);
+    /// There is no usable connection, and the rest of the queue is dropped.
+    void failed(int code, const QString& reason);
+
+private:
+    void work(const std::vector<EmailMessage>& queue);
+    void report(std::function<void()> event);
+
+    // The worker reads these two, and they change only while there is none.
+    std::unique_ptr<SmtpSession> m_session;
+    int m_run = 0;
+    std::thread m_worker;
+};

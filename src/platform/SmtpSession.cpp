@@ -1,0 +1,230 @@
+#include "platform/SmtpSession.h"
+
+#include <QFile>
+#include <QUrl>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_WIN
+constexpr int bothWays = SD_BOTH;
+const auto closeDescriptor = &::closesocket;
+#else
+constexpr int bothWays = SHUT_RDWR;
+const auto closeDescriptor = &::close;
+#endif
+
+// How long a silent server is waited for is the window's decision, not the library's.
+constexpr long secondsOfPatience = 24 * 60 * 60;
+
+// In the order of SmtpAccount::Tls. Each is a minimum.
+constexpr long tlsVersions[]{CURL_SSLVERSION_DEFAULT, CURL_SSLVERSION_TLSv1_0, CURL_SSLVERSION_TLSv1_1,
+                             CURL_SSLVERSION_TLSv1_2};
+
+using TextList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+using Mime = std::unique_ptr<curl_mime, decltype(&curl_mime_free)>;
+
+TextList toList(const QByteArrayList& texts)
+{
+    curl_slist* list = nullptr;
+    for (const QByteArray& text : texts)
+        list = curl_slist_append(list, text.constData());
+    return {list, &curl_slist_free_all};
+}
+
+// Empty when the host is more than a host, or the port is none.
+QByteArray serverUrl(const SmtpAccount& account)
+{
+    QUrl url;
+    url.setScheme(account.mode == SmtpAccount::Mode::ImplicitTls ? "smtps" : "smtp");
+    url.setHost(account.host.trimmed());
+    if (url.host().isEmpty() || account.port < 0 || account.port > 65535)
+        return {};
+    url.setPort(account.port == 0 ? 25 : int(account.port));
+    return url.toEncoded();
+}
+
+curl_mimepart* addPart(curl_mime* whole, const QByteArray& content, const char* type, const char* encoding)
+{
+    curl_mimepart* part = curl_mime_addpart(whole);
+    curl_mime_data(part, content.constData(), content.size());
+    curl_mime_type(part, type);
+    curl_mime_encoder(part, encoding);
+    return part;
+}
+
+Mime toMime(CURL* curl, const EmailMessage& message)
+{
+    curl_mime* bodies = curl_mime_init(curl);
+    addPart(bodies, message.body.toUtf8(), "text/plain; charset=utf-8", "quoted-printable");
+    addPart(bodies, message.body.toHtmlEscaped().toUtf8(), "text/html; charset=utf-8", "quoted-printable");
+
+    Mime whole(curl_mime_init(curl), &curl_mime_free);
+    curl_mimepart* text = curl_mime_addpart(whole.get());
+    curl_mime_subparts(text, bodies);
+    curl_mime_type(text, "multipart/alternative");
+
+    for (const EmailAttachment& file : message.attachments) {
+        curl_mimepart* part = addPart(whole.get(), file.content, "application/base64", "base64");
+        curl_mime_filename(part, file.name.toUtf8().constData());
+    }
+    return whole;
+}
+
+SmtpSession& sessionOf(void* pointer)
+{
+    return *static_cast<SmtpSession*>(pointer);
+}
+
+} // namespace
+
+SmtpSession::SmtpSession(SmtpAccount account, Listener listener)
+    : m_account(std::move(account))
+    , m_listener(std::move(listener))
+    , m_curl(curl_easy_init(), &curl_easy_cleanup)
+{
+    if (!m_curl)
+        throw std::bad_alloc();
+    setAccount();
+    setCallbacks();
+}
+
+SmtpSession::Outcome SmtpSession::send(const EmailMessage& message)
+{
+    if (serverUrl(m_account).isEmpty())
+        return {
+            .verdict = Verdict::Failed, .code = CURLE_URL_MALFORMAT, .reason = "Invalid server name or port"};
+    const std::optional<QString> sender = envelopeAddress(m_account.sender);
+    const std::optional<QString> recipient = envelopeAddress(message.recipient);
+    if (!sender || !recipient)
+        return {.verdict = Verdict::Refused, .refusal = "Invalid email address"};
+
+    const TextList recipients = toList({recipient->toUtf8()});
+    const TextList headers = toList(message.headers(m_account.sender));
+    const Mime mime = toMime(m_curl.get(), message);
+    set(CURLOPT_MAIL_FROM, sender->toUtf8().constData());
+    set(CURLOPT_MAIL_RCPT, recipients.get());
+    set(CURLOPT_HTTPHEADER, headers.get());
+    set(CURLOPT_MIMEPOST, mime.get());
+
+    m_admitted = false;
+    m_bytesSent = 0;
+    m_refusal.clear();
+    const CURLcode code = curl_easy_perform(m_curl.get());
+    if (code == CURLE_OK)
+        return {};
+    return {
+        .verdict = m_admitted && !m_refusal.isEmpty() ? Verdict::Refused : Verdict::Failed,
+        .refusal = m_refusal.join(u'\n'),
+        .code = code,
+        .reason = QString::fromUtf8(*m_reason ? m_reason : curl_easy_strerror(code)),
+    };
+}
+
+void SmtpSession::close()
+{
+    m_curl.reset();
+}
+
+void SmtpSession::interrupt()
+{
+    // The library looks at the flag only once a second, and not at all while it signs off.
+    const std::scoped_lock lock(m_socketsLock);
+    m_interrupted = true;
+    for (const curl_socket_t socket : std::as_const(m_sockets))
+        ::shutdown(socket, bothWays);
+}
+
+template <class Value>
+void SmtpSession::set(CURLoption option, Value value)
+{
+    curl_easy_setopt(m_curl.get(), option, value);
+}
+
+void SmtpSession::setAccount()
+{
+    set(CURLOPT_URL, serverUrl(m_account).constData());
+    set(CURLOPT_PROXY, ""); // Whatever the environment says.
+    set(CURLOPT_CONNECTTIMEOUT, secondsOfPatience);
+    set(CURLOPT_SERVER_RESPONSE_TIMEOUT, secondsOfPatience);
+
+    set(CURLOPT_USE_SSL, long(CURLUSESSL_ALL)); // No STARTTLS, no mail.
+    set(CURLOPT_SSLVERSION, tlsVersions[int(m_account.minimumTls)]);
+    set(CURLOPT_SSL_OPTIONS, long(CURLSSLOPT_NATIVE_CA));
+    // This replaces the default bundle only: the system's store and folder of certificates still count.
+    if (!m_account.caFile.isEmpty())
+        set(CURLOPT_CAINFO, QFile::encodeName(m_account.caFile).constData());
+
+    if (!m_account.user.isEmpty()) {
+        set(CURLOPT_USERNAME, m_account.user.toUtf8().constData());
+        set(CURLOPT_PASSWORD, m_account.password.toUtf8().constData());
+    }
+}
+
+void SmtpSession::setCallbacks()
+{
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_QUICK_EXIT, 1L); // An interrupted call does not wait for a slow name server.
+    set(CURLOPT_NOPROGRESS, 0L);
+    set(CURLOPT_ERRORBUFFER, m_reason);
+    for (const CURLoption data : {CURLOPT_HEADERDATA, CURLOPT_PREREQDATA, CURLOPT_XFERINFODATA,
+                                  CURLOPT_SOCKOPTDATA, CURLOPT_CLOSESOCKETDATA})
+        set(data, this);
+
+    const curl_write_callback reply = [](char* line, size_t, size_t size, void* self) {
+        sessionOf(self).readReply({line, qsizetype(size)});
+        return size;
+    };
+    const curl_prereq_callback admitted = [](void* self, char*, char*, int, int) {
+        sessionOf(self).m_admitted = true;
+        return CURL_PREREQFUNC_OK;
+    };
+    const curl_xferinfo_callback progress = [](void* self, curl_off_t, curl_off_t, curl_off_t,
+                                               curl_off_t sent) {
+        sessionOf(self).noteProgress(sent);
+        return int(sessionOf(self).m_interrupted);
+    };
+    const curl_sockopt_callback opened = [](void* self, curl_socket_t socket, curlsocktype) {
+        return sessionOf(self).adoptSocket(socket) ? CURL_SOCKOPT_OK : CURL_SOCKOPT_ERROR;
+    };
+    const curl_closesocket_callback closing = [](void* self, curl_socket_t socket) {
+        return sessionOf(self).closeSocket(socket);
+    };
+    set(CURLOPT_HEADERFUNCTION, reply);
+    set(CURLOPT_PREREQFUNCTION, admitted);
+    set(CURLOPT_XFERINFOFUNCTION, progress);
+    set(CURLOPT_SOCKOPTFUNCTION, opened);
+    set(CURLOPT_CLOSESOCKETFUNCTION, closing);
+}
+
+// The library's own error text has the number of a refusal, but not the server's words.
+void SmtpSession::readReply(QByteArrayView line)
+{
+    if (!std::exchange(m_greeted, true))
+        m_listener.greeted();
+    if (line.startsWith('4') || line.startsWith('5'))
+        m_refusal << QString::fromUtf8(line).trimmed();
+}
+
+void SmtpSession::noteProgress(qint64 bytes)
+{
+    if (bytes > m_bytesSent)
+        m_listener.sent(m_bytesSent = bytes);
+}
+
+bool SmtpSession::adoptSocket(curl_socket_t socket)
+{
+    const std::scoped_lock lock(m_socketsLock);
+    m_sockets.insert(socket);
+    return !m_interrupted;
+}
+
+int SmtpSession::closeSocket(curl_socket_t socket)
+{
+    const std::scoped_lock lock(m_socketsLock);
+    m_sockets.remove(socket);
+    return closeDescriptor(socket);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/EmailMessage.h"
+#include "platform/SmtpAccount.h"
+
+#include <QSet>
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+/// The talk with a mail server, over one connection for as long as the server refuses nothing. Its calls
+/// wait for the server, so they belong on a thread of their own: windows use an SmtpClient.
+class SmtpSession
+{
+public:
+    struct Listener
+    {
+        std::function<void()> greeted;
+        std::function<void(qint64 bytes)> sent;
+    };
+
+    enum class Verdict {
+        Sent,
+        Refused, ///< This message only.
+        Failed,  ///< No other message would fare better.
+    };
+
+    struct Outcome
+    {
+        Verdict verdict = Verdict::Sent;
+        QString refusal; ///< The server's words, if it objected.
+        int code = 0;
+        QString reason;
+    };
+
+    SmtpSession(SmtpAccount account, Listener listener);
+
+    Outcome send(const EmailMessage& message);
+    /// Signs off and closes the connection. Nothing can be sent afterwards.
+    void close();
+
+    /// From any thread: the call that is waiting fails at once, as does every later one.
+    void interrupt();
+
+private:
+    template <class Value>
+    void set(CURLoption option, Value value);
+    void setAccount();
+    void setCallbacks();
+
+    void readReply(QByteArrayView line);
+    void noteProgress(qint64 bytes);
+    bool adoptSocket(curl_socket_t socket);
+    int closeSocket(curl_socket_t socket);
+
+    const SmtpAccount m_account;
+    const Listener m_listener;
+
+    bool m_greeted = false;
+    bool m_admitted = false; // Past encryption and login, so a refusal concerns the message.
+    qint64 m_bytesSent = 0;
+    QStringList m_refusal;
+    char m_reason[CURL_ERROR_SIZE] = {};
+
+    std::atomic_bool m_interrupted = false;
+    std::mutex m_socketsLock;
+    QSet<curl_socket_t> m_sockets;
+
+    // Last, because its clean-up still calls back.
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_curl;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "cues/editing/UndoHistory.h"
+
+/// The one way by which the cues on screen reach the database.
+class CueStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    CueStore(CueModel& model, UndoHistory& history, Database& db);
+
+    /// In one transaction: writes every cue in the order of the rows, removes the deleted ones, and stamps
+    /// Globals::CurrentShow. Then clears the history and Globals::Cueschanged.
+    ///
+    /// A failure rolls back and throws a FatalProblem. False, with nothing done, while a store is running,
+    /// after one has failed, and once the program is ending.
+    bool SaveCues(Progress progress = {});
+
+signals:
+    void stored();
+
+private:
+    /// Gives the number of cues.
+    qint64 writeRows(Progress& progress);
+    void removeDeletedRows(Progress& progress);
+
+    CueModel& m_model;
+    UndoHistory& m_history;
+    Database& m_db;
+    bool m_unfinished = false;
+};

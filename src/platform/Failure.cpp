@@ -53,6 +53,9 @@ void handleCurrentException()
         if (!std::exchange(Globals::ForceQuit, true))
             Dialogs::tell(problem.text());
         failureHandlers.endProgram();
+    } catch (const QuitProblem& problem) {
+        Dialogs::tell(problem.text());
+        failureHandlers.quitProgram();
     } catch (const std::exception& exception) {
         failureHandlers.unhandledException(typeName(exception), QString::fromUtf8(exception.what()));
     } catch (...) {

@@ -31,6 +31,14 @@ public:
     using Failure::Failure;
 };
 
+/// The user reads the text and the program quits in the ordinary way. The main database is sound, so a
+/// window may still ask to save.
+class QuitProblem : public Failure
+{
+public:
+    using Failure::Failure;
+};
+
 /// Runs a command and deals with whatever it throws; false when it did not run to its end.
 ///
 /// Qt's widgets do not clean up behind an exception, so a handler that can fail runs inside this call.
@@ -40,11 +48,12 @@ bool attempt(const std::function<void()>& command);
 /// The same for the exception that is being handled. Call it only from a catch block.
 void handleCurrentException();
 
-/// What the application does about the failures that end it. In the program neither call returns.
+/// What the application does about the failures that end it. In the program only the last call returns.
 struct FailureHandlers
 {
     std::function<void()> endProgram;
     std::function<void(const QString& type, const QString& text)> unhandledException;
+    std::function<void()> quitProgram = [] {};
 };
 
 void setFailureHandlers(FailureHandlers handlers);

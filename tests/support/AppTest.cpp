@@ -87,6 +87,7 @@ AppTest::AppTest()
         .endProgram = [this] { programEnded = true; },
         .unhandledException = [](const QString& type,
                                  const QString& text) { ADD_FAILURE() << qPrintable(type + ": " + text); },
+        .quitProgram = [this] { programQuit = true; },
     });
     resetGlobals();
     EXPECT_TRUE(DataBaseModule::OpenLVNDB());

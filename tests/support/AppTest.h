@@ -63,6 +63,7 @@ protected:
     QString scratch(const QString& name) const { return m_home.filePath(name); }
 
     ScriptedUser user;
+    bool programQuit = false;  ///< After a QuitProblem.
     bool programEnded = false; ///< After a FatalProblem, where the real program would be gone.
 
 private:

@@ -1,0 +1,93 @@
+#include "desklink/OurSC_UDP.h"
+
+#include "desklink/Framing.h"
+#include "platform/NetworkInterfaces.h"
+#include "state/Globals.h"
+
+#include <QHostInfo>
+#include <QNetworkDatagram>
+#include <QNetworkProxy>
+
+OurSC_UDP::OurSC_UDP()
+{
+    m_socket.setProxy(QNetworkProxy::NoProxy);
+    connect(&m_socket, &QUdpSocket::readyRead, this, &OurSC_UDP::receive);
+    connect(&m_socket, &QUdpSocket::errorOccurred, this,
+            [this](QAbstractSocket::SocketError error) { reportError(error, m_socket.errorString()); });
+}
+
+void OurSC_UDP::lookUpDesk()
+{
+    m_deskAddresses.clear();
+    m_lookUp.reset();
+
+    const QString host = ConsoleIP.trimmed();
+    if (const QHostAddress numeric(host); host.isEmpty() || !numeric.isNull()) {
+        setDeskAddresses({numeric});
+        return;
+    }
+    m_lookUp = QHostInfo::lookupHost(host, this, [this](const QHostInfo& answer) {
+        if (answer.lookupId() == m_lookUp)
+            setDeskAddresses(answer.addresses());
+    });
+}
+
+void OurSC_UDP::setDeskAddresses(QList<QHostAddress> addresses)
+{
+    addresses.removeIf(
+        [](const QHostAddress& each) { return each.protocol() != QAbstractSocket::IPv4Protocol; });
+    m_deskAddresses = addresses;
+    emit deskLookedUp(!addresses.isEmpty());
+}
+
+void OurSC_UDP::DoConnect()
+{
+    ErrMessage.clear();
+    if (isConnected())
+        return;
+
+    const quint16 port = portNumber(OurUDPPort);
+    const QList<NetworkInterface> interfaces = networkInterfaces();
+    if (port == 0)
+        ErrMessage = "Missing connection details (local UDP port)";
+    else if (OurUDPNIC < 0 || OurUDPNIC >= interfaces.size())
+        reportError(QAbstractSocket::SocketAddressNotAvailableError, "There is no such network interface");
+    else
+        m_socket.bind(interfaces[OurUDPNIC].address, port);
+}
+
+void OurSC_UDP::DoDisConnect()
+{
+    ErrMessage.clear();
+    m_lookUp.reset();
+    m_socket.abort();
+}
+
+void OurSC_UDP::Send(const QString& message)
+{
+    ErrMessage.clear();
+    const quint16 port = portNumber(ConsolePort);
+    if (m_deskAddresses.isEmpty() || port == 0) {
+        ErrMessage = "Unable to send - Missing remote address or port";
+    } else if (!isConnected()) {
+        // Qt would bind a port of its own choice, where no answer arrives, and we would pass for connected.
+        ErrMessage = "not connected";
+    } else {
+        m_socket.writeDatagram(DeskPackets::SetOSCPacket(message, Globals::OSCConfig),
+                               m_deskAddresses.first(), port);
+    }
+}
+
+bool OurSC_UDP::isConnected() const
+{
+    return m_socket.state() == QAbstractSocket::BoundState;
+}
+
+void OurSC_UDP::receive()
+{
+    while (isConnected() && m_socket.hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_socket.receiveDatagram();
+        if (m_deskAddresses.contains(datagram.senderAddress()))
+            emit DataIn(DeskPackets::Get_SCPacket(datagram.data(), Globals::OSCConfig));
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QList>
+
+struct NetworkInterface
+{
+    QString hardwareAddress;
+    QHostAddress address;
+};
+
+/// The machine's interfaces that have an IPv4 address, in the system's order but with loopback last, so that
+/// the first one can hear another machine. A stored interface is an index into this list.
+QList<NetworkInterface> networkInterfaces();

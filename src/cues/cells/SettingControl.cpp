@@ -66,8 +66,12 @@ void SettingControl::FixColours(const QColor& ground)
 {
     if (m_list)
         return;
+    const QColor ink = legibleOn(ground, Qt::black);
     setColour(*m_field, QPalette::Base, ground);
-    setColour(*m_field, QPalette::Text, legibleOn(ground, Qt::black));
+    setColour(*m_field, QPalette::Text, ink);
+    // The usual blue selection would vanish on a blue cell.
+    setColour(*m_field, QPalette::Highlight, ink);
+    setColour(*m_field, QPalette::HighlightedText, ground);
 }
 
 bool SettingControl::isEdited() const

@@ -1,0 +1,60 @@
+#include "cues/screen/ShowHeader.h"
+
+#include "state/Globals.h"
+#include "ui/common/Form.h"
+#include "ui/common/MessageTimeout.h"
+
+#include <QLabel>
+
+namespace {
+
+QString versionText(const Shows& show)
+{
+    return show.CueVersion == 0 ? "None"
+                                : QString("(%1) %2").arg(QString::number(show.CueVersion), show.CueVersionDesc);
+}
+
+QString storeText(const QString& stamp)
+{
+    if (stamp.isEmpty())
+        return "Not Stored";
+    return QString("%1/%2/%3 @ %4:%5:%6")
+        .arg(stamp.mid(6, 2), stamp.mid(4, 2), stamp.left(4), stamp.mid(8, 2), stamp.mid(10, 2),
+             stamp.mid(12, 2));
+}
+
+} // namespace
+
+ShowHeader::ShowHeader(Form& form)
+    : LastStoredLabel(form.label("Last Stored:", {20, 0, 219, 20}))
+    , ShowEventTitle(form.label("Show Event Title", {311, 0, 450, 20}, {.align = Qt::AlignHCenter}))
+    , PDFVersionLabel(form.label("Current PDF Version: ", {824, 0, 426, 20}))
+{
+}
+
+void ShowHeader::UpdateShowHeader()
+{
+    if (!Globals::CurrentShow)
+        return;
+    const Shows& show = *Globals::CurrentShow;
+    ShowEventTitle->setText(QString("%1 (%2)").arg(show.Title, QString::number(show.ID)));
+    PDFVersionLabel->setText("Current PDF Version: " + versionText(show));
+    LastStoredLabel->setText("Last Stored: " + storeText(show.SaveDate));
+    widenToFit(*ShowEventTitle, Qt::AlignHCenter);
+    widenToFit(*PDFVersionLabel);
+}
+
+void ShowHeader::showProgress(const QString& caption)
+{
+    ShowEventTitle->setText(caption);
+    ShowEventTitle->repaint();
+}
+
+void ShowHeader::postNotice(const QString& text, std::chrono::milliseconds time) const
+{
+    // Of two undos in quick succession, the user must read of the second.
+    if (auto* earlier = findWindow<MessageTimeout>())
+        earlier->close();
+    Globals::MessTime = time;
+    MessageTimeout::post(text, LastStoredLabel->mapToGlobal(QPoint(LastStoredLabel->width() + 20, 0)));
+}

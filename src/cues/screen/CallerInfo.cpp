@@ -126,7 +126,8 @@ void CallerInfo::Timer1_Action()
 
 void CallerInfo::OpenInit()
 {
-    m_show = std::make_unique<OpenShow>(Globals::CurrentShow.value().ID, DataBaseModule::MyDB(), progress(), m_grid);
+    m_show = std::make_unique<OpenShow>(Globals::CurrentShow.value().ID, DataBaseModule::MyDB(), progress(),
+                                        m_grid);
     connect(&m_show->editor, &CueEditor::changed, &m_grid, &CueGrid::UpdateListBoxes);
     connect(&m_show->editor, &CueEditor::outOfStep, this, &QWidget::close, Qt::QueuedConnection);
 

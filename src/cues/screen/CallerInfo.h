@@ -15,7 +15,8 @@ struct OpenShow;
 /// The cue screen: the current show's scenes and cues against its spots. It owns the cues while it is open,
 /// and nothing reaches the database until they are stored.
 ///
-/// The window opens empty and loads the show a second later. Until then, whatever needs the cues does nothing.
+/// The window opens empty and loads the show a second later. Until then, whatever needs the cues does
+/// nothing.
 class CallerInfo : public DocumentWindow
 {
     Q_OBJECT
@@ -66,7 +67,7 @@ private:
     /// The same for one that does nothing until the show is loaded.
     std::function<void()> cueCommand(void (CallerInfo::*action)());
     void StoreButton_Action();
-    void BackupShow();
+    void BackupButton_Action();
     void CreatePDF_Action();
     void SwapSpot_Action();
     void SpotsManageButton_Action();

@@ -3,11 +3,14 @@
 #include "cues/screen/DropDowns.h"
 #include "cues/screen/OpenShow.h"
 #include "cues/screen/SelectSpotSwap.h"
+#include "data/DataBaseModule.h"
 #include "platform/Dialogs.h"
 #include "state/Globals.h"
+#include "transfer/Backup.h"
 #include "ui/common/Help.h"
 #include "ui/common/MainMenu.h"
 #include "ui/common/Toolbars.h"
+#include "ui/editors/SpotEmailWindow.h"
 
 using namespace std::chrono_literals;
 
@@ -30,6 +33,7 @@ std::function<void()> CallerInfo::cueCommand(void (CallerInfo::*action)())
 void CallerInfo::connectToolbar()
 {
     CueToolbar.StoreButton->handle(cueCommand(&CallerInfo::StoreButton_Action));
+    CueToolbar.BackupButton->handle(command([this] { BackupButton_Action(); }));
     CueToolbar.SwapSpot->handle(cueCommand(&CallerInfo::SwapSpot_Action));
     CueToolbar.MainScreenButton->handle(command([this] { emit mainWindowWanted(); }));
 }
@@ -43,8 +47,9 @@ void CallerInfo::connectDropDowns()
             return m_show ? (m_show->model.*list)() : QStringList();
         };
     };
-    offerChoices(*CueToolbar.SceneSelection, listOf(&CueModel::sceneNames),
-                 [this](int, const QString& name) { m_grid.jumpTo(m_show->model.findScene(name).value_or(0)); });
+    offerChoices(*CueToolbar.SceneSelection, listOf(&CueModel::sceneNames), [this](int, const QString& name) {
+        m_grid.jumpTo(m_show->model.findScene(name).value_or(0));
+    });
     offerChoices(*CueToolbar.CueSelection, listOf(&CueModel::cueNumbers),
                  [this](int, const QString& number) { GoToCue(number); });
 
@@ -68,6 +73,7 @@ void CallerInfo::connectDropDowns()
 void CallerInfo::connectMenus()
 {
     menu().handle(MenuItem::EditUndo, cueCommand(&CallerInfo::EditUndo_Action));
+    menu().handle(MenuItem::SpotEmailList, command([] { SpotEmailWindow().showModal(); }));
     menu().handle(MenuItem::HelpWebsite, Help::openSupportPage);
 }
 
@@ -75,6 +81,13 @@ void CallerInfo::StoreButton_Action()
 {
     if (SaveCues())
         m_header.postNotice("   Cues stored   ", 1500ms);
+}
+
+void CallerInfo::BackupButton_Action()
+{
+    BackupShow(Globals::CurrentShow.value(), DataBaseModule::MyDB());
+    m_header.postNotice("   Show backup complete    ", 1500ms);
+    emit showsChanged();
 }
 
 void CallerInfo::SwapSpot_Action()

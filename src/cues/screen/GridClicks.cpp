@@ -77,7 +77,8 @@ void GridClicks::pressCueButton(ScreenId header, CueNumControl button)
         break;
     case UpButton:
     case DownButton:
-        if (const auto row = m_editor.SwapCueRow(header, button == UpButton ? Direction::Up : Direction::Down))
+        if (const auto row =
+                m_editor.SwapCueRow(header, button == UpButton ? Direction::Up : Direction::Down))
             m_grid.jumpTo(*row);
         break;
     case CueNumText:

@@ -28,13 +28,15 @@ GridInput::GridInput(int columnWidth)
 
 void GridInput::followWheel(QWidget& widget, Qt::Orientation direction)
 {
-    hookEvent<QWheelEvent>(widget, QEvent::Wheel, *this,
-                           [this, direction](const QWheelEvent& event) { return turnWheel(event, direction); });
+    hookEvent<QWheelEvent>(widget, QEvent::Wheel, *this, [this, direction](const QWheelEvent& event) {
+        return turnWheel(event, direction);
+    });
 }
 
 void GridInput::followKeys(QWidget& widget)
 {
-    hookEvent<QKeyEvent>(widget, QEvent::KeyPress, *this, [this](const QKeyEvent& event) { return pressKey(event); });
+    hookEvent<QKeyEvent>(widget, QEvent::KeyPress, *this,
+                         [this](const QKeyEvent& event) { return pressKey(event); });
 }
 
 bool GridInput::turnWheel(const QWheelEvent& event, Qt::Orientation direction)

@@ -41,14 +41,16 @@ DetailList::DetailList()
 
 void DetailList::paintCell(QPainter& painter, QPoint corner, Cell cell) const
 {
-    CallerFullDetailContainer::DrawMeSmall(painter, corner, model().detail(model().row(cell.row), cell.column));
+    CallerFullDetailContainer::DrawMeSmall(painter, corner,
+                                           model().detail(model().row(cell.row), cell.column));
 }
 
 bool DetailList::paintWholeRow(QPainter& painter, int row) const
 {
     if (model().row(row).isCue())
         return false;
-    const QRect band(margin, CellPos({row, 0}).y(), width() - margin, CallerFullDetailContainer::size.height());
+    const QRect band(margin, CellPos({row, 0}).y(), width() - margin,
+                     CallerFullDetailContainer::size.height());
     CallerFullSceneContainer::DrawMyInfo(painter, band, model().scene(model().row(row)));
     return true;
 }

@@ -49,7 +49,8 @@ Save15window::Save15window(std::function<void()> store)
     Globals::SwapButtons_OK_Cancel(*StoreButton, *CancelButton);
 
     auto* DisplayCheckBox = form.add<QCheckBox>(
-        {10, 123, 397, 20}, "Do not store for the remainder of this session and Stop displaying this warning screen");
+        {10, 123, 397, 20},
+        "Do not store for the remainder of this session and Stop displaying this warning screen");
     DisplayCheckBox->setFont(Appearance::font(9));
     connect(DisplayCheckBox, &QCheckBox::toggled, this, [](bool ticked) {
         Globals::InterfaceConfig.SaveShow15Session = ticked ? Reminder::Off : Reminder::On;

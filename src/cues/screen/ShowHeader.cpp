@@ -10,8 +10,9 @@ namespace {
 
 QString versionText(const Shows& show)
 {
-    return show.CueVersion == 0 ? "None"
-                                : QString("(%1) %2").arg(QString::number(show.CueVersion), show.CueVersionDesc);
+    return show.CueVersion == 0
+               ? "None"
+               : QString("(%1) %2").arg(QString::number(show.CueVersion), show.CueVersionDesc);
 }
 
 QString storeText(const QString& stamp)

@@ -147,7 +147,8 @@ TEST_F(Opening, TheReminderBlocksInputButNotTheLoadingUntilItIsSwitchedOff)
 
     tick("Timer15");
     reminder = findWindow<Save15window>();
-    press(*reminder, "Do not store for the remainder of this session and Stop displaying this warning screen");
+    press(*reminder,
+          "Do not store for the remainder of this session and Stop displaying this warning screen");
     press(*reminder, "Store");
     EXPECT_NE(Globals::CurrentShow->SaveDate, "");
     EXPECT_EQ(takeNotice(), "");

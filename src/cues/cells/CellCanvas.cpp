@@ -108,7 +108,7 @@ void CellCanvas::fittedText(const QString& line, QPointF at, qreal room)
         return;
     }
 
-    constexpr qreal narrowest = 0.6;
+    constexpr qreal narrowest = 0.5;
     const qreal scale = std::max(room / width, narrowest);
     m_painter.save();
     m_painter.setClipRect(QRectF(at.x(), 0, room, m_size.height()), Qt::IntersectClip);

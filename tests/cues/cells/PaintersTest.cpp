@@ -146,6 +146,7 @@ TEST_F(PaintersTest, OnlyTheDesksCueIsGreen)
         return picture(CueHeader{.UserNumber = number}, selected).pixelColor(4, 4) == QColor(50, 205, 50);
     };
     EXPECT_TRUE(isGreen("12a", "12A"));
+    EXPECT_TRUE(isGreen(" 12 ", "12"));
     EXPECT_FALSE(isGreen("12", "1"));
     EXPECT_FALSE(isGreen("", ""));
 }

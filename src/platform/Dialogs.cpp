@@ -70,7 +70,11 @@ public:
         case PathKind::Folder:
             break;
         }
-        return QFileDialog::getExistingDirectory(nullptr, request.title, request.proposal);
+        QFileDialog dialog(nullptr, request.title, request.proposal);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        dialog.setLabelText(QFileDialog::Accept, request.action);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
 
     std::optional<QColor> chooseColour(const QColor& current, const QString& title) override

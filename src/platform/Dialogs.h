@@ -34,6 +34,7 @@ struct PathRequest
     QString title;
     QString proposal; ///< A file name or a path to start from.
     QString filter;   ///< As in "Cue lists (*.csv *.xml)"; empty for any file.
+    QString action;   ///< The caption of a folder dialog's button.
 };
 
 Answer ask(const Message& message);

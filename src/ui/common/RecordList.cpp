@@ -162,6 +162,15 @@ bool RecordList::event(QEvent* event)
     return handled;
 }
 
+void RecordList::keyPressEvent(QKeyEvent* event)
+{
+    // Qt would step away from the first row, and so never reach it in a list of one.
+    if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) && selectedRow() < 0)
+        selectRow(0);
+    else
+        QTableWidget::keyPressEvent(event);
+}
+
 void RecordList::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->pos());

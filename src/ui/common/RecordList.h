@@ -53,6 +53,17 @@ public:
     /// Replaces every row and selects none. Without rows it shows the hint, if there is one.
     void setRows(const std::vector<Row>& rows, const Hint& hint);
 
+    template <class Record, class RowOf>
+    static std::vector<Row> rowsOf(const std::vector<Record>& records, RowOf rowOf)
+    {
+        std::vector<Row> rows;
+        rows.reserve(records.size());
+        for (const Record& record : records)
+            rows.push_back(rowOf(record));
+        return rows;
+    }
+
+    Kind kindOf(int column) const { return m_columns[std::size_t(column)].kind; }
     /// 0 for the hint row, and for no row.
     RowId idAt(int row) const;
     QString textAt(int row, int column) const;
@@ -71,6 +82,7 @@ protected:
     virtual void pressButton(int /*row*/, int /*column*/) {}
 
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -80,7 +92,6 @@ protected:
 private:
     class Delegate;
 
-    Kind kindOf(int column) const { return m_columns[std::size_t(column)].kind; }
     void appendRow(const Row& row);
     void fitColumns();
     void sortByHeading(int column);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+struct Shows;
+
+/// Copies the sheets of the show's current version and its two lists into a folder that is named after its
+/// title, inside one that the user picks. In their names the title stands for the show's id.
+///
+/// Gives the notice that tells how it went; empty when there is nothing to export, or the user cancels.
+QString ExportPDF(const Shows& show);

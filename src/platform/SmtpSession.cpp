@@ -74,6 +74,21 @@ Mime toMime(CURL* curl, const EmailMessage& message)
     return whole;
 }
 
+// Not the library's detailed text, which would show the host and the files of the site settings.
+QString reasonFor(CURLcode code)
+{
+    switch (code) {
+    case CURLE_URL_MALFORMAT:
+        return "The server name or port is not valid";
+    case CURLE_USE_SSL_FAILED:
+        return "The server does not offer StartTLS";
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return "The server's certificate is not trusted, or is for another name";
+    default:
+        return curl_easy_strerror(code);
+    }
+}
+
 SmtpSession& sessionOf(void* pointer)
 {
     return *static_cast<SmtpSession*>(pointer);
@@ -95,8 +110,9 @@ SmtpSession::SmtpSession(SmtpAccount account, Listener listener)
 SmtpSession::Outcome SmtpSession::send(const EmailMessage& message)
 {
     if (serverUrl(m_account).isEmpty())
-        return {
-            .verdict = Verdict::Failed, .code = CURLE_URL_MALFORMAT, .reason = "Invalid server name or port"};
+        return {.verdict = Verdict::Failed,
+                .code = CURLE_URL_MALFORMAT,
+                .reason = reasonFor(CURLE_URL_MALFORMAT)};
     const std::optional<QString> sender = envelopeAddress(m_account.sender);
     const std::optional<QString> recipient = envelopeAddress(message.recipient);
     if (!sender || !recipient)
@@ -120,7 +136,7 @@ SmtpSession::Outcome SmtpSession::send(const EmailMessage& message)
         .verdict = m_admitted && !m_refusal.isEmpty() ? Verdict::Refused : Verdict::Failed,
         .refusal = m_refusal.join(u'\n'),
         .code = code,
-        .reason = QString::fromUtf8(*m_reason ? m_reason : curl_easy_strerror(code)),
+        .reason = reasonFor(code),
     };
 }
 
@@ -169,7 +185,6 @@ void SmtpSession::setCallbacks()
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L); // An interrupted call does not wait for a slow name server.
     set(CURLOPT_NOPROGRESS, 0L);
-    set(CURLOPT_ERRORBUFFER, m_reason);
     for (const CURLoption data : {CURLOPT_HEADERDATA, CURLOPT_PREREQDATA, CURLOPT_XFERINFODATA,
                                   CURLOPT_SOCKOPTDATA, CURLOPT_CLOSESOCKETDATA})
         set(data, this);

@@ -64,7 +64,6 @@ private:
     bool m_admitted = false; // Past encryption and login, so a refusal concerns the message.
     qint64 m_bytesSent = 0;
     QStringList m_refusal;
-    char m_reason[CURL_ERROR_SIZE] = {};
 
     std::atomic_bool m_interrupted = false;
     std::mutex m_socketsLock;

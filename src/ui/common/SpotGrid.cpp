@@ -56,15 +56,11 @@ void SpotGrid::tickAll(bool ticked)
         box->setChecked(ticked);
 }
 
+// Through the window's minimum, so that no resizing can hide a spot either.
 void SpotGrid::makeRoom()
 {
-    const int lack = childrenRect().bottom() + 1 + bottomMargin - height();
-    if (lack <= 0)
-        return;
-
-    // The minimum goes up as well, so that no resizing can hide a spot.
     QWidget& owner = *window();
-    const int needed = owner.height() + lack;
+    const int needed = owner.height() - height() + childrenRect().bottom() + bottomMargin;
     owner.setMaximumHeight(std::max(owner.maximumHeight(), needed));
-    owner.setMinimumHeight(needed);
+    owner.setMinimumHeight(std::max(owner.minimumHeight(), needed));
 }

@@ -1,5 +1,6 @@
 #include "app/LastResort.h"
 
+#include "mail/EmailErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/Machine.h"
 #include "platform/Paths.h"
@@ -43,7 +44,8 @@ void offerReport(const QString& text)
         .action = "Report Error",
         .cancel = "Cancel",
     });
-    (void)answer;
+    if (answer == Dialogs::Answer::Action)
+        EmailErrorReport().showModal();
 }
 
 } // namespace

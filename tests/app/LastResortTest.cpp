@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 #include "support/AppTest.h"
+#include "support/Widgets.h"
 
 using testing::ContainsRegex;
 using testing::HasSubstr;
@@ -36,6 +37,17 @@ TEST_F(UnhandledException, RewritesTheLogThenAsksThenEnds)
                                      "Exception: std::out_of_range\nMessage: no row 7\n$"));
     EXPECT_EQ(user.lastMessage.action, "Report Error");
     EXPECT_TRUE(Globals::ForceQuit);
+    EXPECT_TRUE(programEnded);
+}
+
+TEST_F(UnhandledException, TheProgramWaitsForTheReport)
+{
+    user.answers = {Dialogs::Answer::Action};
+    EXPECT_TRUE(withModal([] { attempt([] { throw std::out_of_range("no row 7"); }); },
+                          [this](QWidget& window) {
+                              EXPECT_EQ(window.windowTitle(), "Error Report");
+                              EXPECT_FALSE(programEnded);
+                          }));
     EXPECT_TRUE(programEnded);
 }
 

@@ -1,0 +1,164 @@
+#include "Bench.h"
+#include "cues/editing/CueEditor.h"
+#include "cues/editing/CueStore.h"
+#include "data/DataBaseModule.h"
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <memory>
+
+using DataBaseModule::MyDB;
+
+namespace {
+
+using Prepared = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+void require(bool success)
+{
+    if (!success)
+        throw std::runtime_error(sqlite3_errmsg(MyDB().handle()));
+}
+
+Prepared prepare(const std::string& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    require(sqlite3_prepare_v2(MyDB().handle(), sql.c_str(), -1, &statement, nullptr) == SQLITE_OK);
+    return {statement, &sqlite3_finalize};
+}
+
+// Every column of the show's rows, with the key last.
+std::string selectHeaders(RowId showID)
+{
+    return "SELECT CueNumOrder, Info, cueheader_sceneid, UserNumber, cueheader_id FROM CueHeader "
+           "WHERE cueheader_sceneid IN (SELECT Scene_id FROM Scenes WHERE ShowID = "
+           + std::to_string(showID) + ')';
+}
+
+std::string selectDetails(RowId showID)
+{
+    return "SELECT CharID, CueID, SceneID, ShowID, SpotID, SpotFrame, Intensity, Size, Time, [Action], "
+           "Location, Notes, CueType, Cuedetail_id FROM CueDetail WHERE ShowID = "
+           + std::to_string(showID);
+}
+
+void load(benchmark::State& state, const ShowShape& shape)
+{
+    const RowId showID = loadShow(shape).ID;
+    for (auto _ : state) {
+        const CueModel model(showID, MyDB(), {[](const QString&) {}});
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+
+    // Of the whole process, so it speaks for this case only when that runs alone.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_mb"] = double(usage.ru_maxrss) / 1024;
+}
+
+void load_floor(benchmark::State& state, const ShowShape& shape)
+{
+    const RowId showID = loadShow(shape).ID;
+    for (auto _ : state) {
+        for (const std::string& select : {selectHeaders(showID), selectDetails(showID)}) {
+            const Prepared rows = prepare(select);
+            const int columns = sqlite3_column_count(rows.get());
+            while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+                for (int column = 0; column < columns; ++column) {
+                    if (sqlite3_column_type(rows.get(), column) == SQLITE_TEXT)
+                        benchmark::DoNotOptimize(sqlite3_column_text(rows.get(), column));
+                    else
+                        benchmark::DoNotOptimize(sqlite3_column_int64(rows.get(), column));
+                }
+            }
+        }
+    }
+}
+
+void store(benchmark::State& state, const ShowShape& shape)
+{
+    CueModel model(loadShow(shape).ID, MyDB());
+    UndoHistory history(model);
+    CueStore cueStore(model, history, MyDB());
+    for (auto _ : state)
+        cueStore.SaveCues({[](const QString&) {}});
+}
+
+// A table's rows, held in the form in which the database takes them, and the statement that rewrites one.
+class Rewriter
+{
+public:
+    Rewriter(const std::string& table, const std::string& select)
+    {
+        const Prepared rows = prepare(select);
+        m_columns = sqlite3_column_count(rows.get());
+        while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+            for (int column = 0; column < m_columns; ++column) {
+                if (sqlite3_column_type(rows.get(), column) == SQLITE_TEXT)
+                    m_values.emplace_back(
+                        reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), column)));
+                else
+                    m_values.emplace_back(sqlite3_column_int64(rows.get(), column));
+            }
+        }
+
+        std::string update = "UPDATE " + table;
+        for (int column = 0; column < m_columns; ++column) {
+            update += column == 0 ? " SET [" : (column == m_columns - 1 ? " WHERE [" : ", [");
+            update += sqlite3_column_name(rows.get(), column) + std::string("] = ?");
+        }
+        m_update = prepare(update);
+    }
+
+    void rewriteAll() const
+    {
+        sqlite3_stmt* const update = m_update.get();
+        for (auto value = m_values.begin(); value != m_values.end(); sqlite3_reset(update)) {
+            for (int parameter = 1; parameter <= m_columns; ++parameter, ++value) {
+                if (const auto* text = std::get_if<std::string>(&*value))
+                    sqlite3_bind_text(update, parameter, text->data(), int(text->size()), SQLITE_STATIC);
+                else
+                    sqlite3_bind_int64(update, parameter, std::get<sqlite3_int64>(*value));
+            }
+            require(sqlite3_step(update) == SQLITE_DONE);
+        }
+    }
+
+private:
+    int m_columns = 0;
+    std::vector<std::variant<sqlite3_int64, std::string>> m_values;
+    Prepared m_update{nullptr, &sqlite3_finalize};
+};
+
+void store_floor(benchmark::State& state, const ShowShape& shape)
+{
+    const RowId showID = loadShow(shape).ID;
+    const Rewriter headers("CueHeader", selectHeaders(showID));
+    const Rewriter details("CueDetail", selectDetails(showID));
+    for (auto _ : state) {
+        Transaction batch(MyDB());
+        headers.rewriteAll();
+        details.rewriteAll();
+        batch.commit();
+    }
+}
+
+void swap(benchmark::State& state, const ShowShape& shape)
+{
+    CueModel model(loadShow(shape).ID, MyDB());
+    CueEditor editor(model);
+    for (auto _ : state)
+        editor.CopySpot(0, model.spotCount() - 1);
+}
+
+} // namespace
+
+LUMIVANE_BENCHMARK(load, musical);
+LUMIVANE_BENCHMARK(load_floor, musical);
+LUMIVANE_BENCHMARK(load, arena);
+LUMIVANE_BENCHMARK(load_floor, arena);
+LUMIVANE_BENCHMARK(store, musical);
+LUMIVANE_BENCHMARK(store_floor, musical);
+LUMIVANE_BENCHMARK(store, arena);
+LUMIVANE_BENCHMARK(store_floor, arena);
+LUMIVANE_BENCHMARK(swap, arena);

@@ -24,7 +24,7 @@ auto& DebugOjectsDict()
 
 } // namespace
 
-void countIn(const char* className, const void* object, Inspector inspect)
+void countIn(const char* className, void* object, Inspector inspect)
 {
     static qint64 lastId = 0;
     DebugOjectsDict()[className][object] = {++lastId, inspect};

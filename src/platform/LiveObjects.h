@@ -25,7 +25,7 @@ struct Entry
     Properties properties;
 };
 
-void countIn(const char* className, const void* object, Inspector inspect);
+void countIn(const char* className, void* object, Inspector inspect);
 void countOut(const char* className, const void* object);
 
 /// Every class that was ever counted, with its number of live objects.

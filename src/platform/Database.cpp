@@ -26,15 +26,17 @@ void run(sqlite3* connection, const char* sql)
 
 } // namespace
 
-Statement::Statement(sqlite3_stmt* statement, sqlite3_stmt*& shelf)
+Statement::Statement(sqlite3_stmt* statement, sqlite3_stmt*& shelf, TextPool& texts)
     : m_statement(statement)
     , m_shelf(&shelf)
+    , m_texts(&texts)
 {
 }
 
 Statement::Statement(Statement&& other) noexcept
     : m_statement(std::exchange(other.m_statement, nullptr))
     , m_shelf(other.m_shelf)
+    , m_texts(other.m_texts)
     , m_parameter(other.m_parameter)
 {
 }
@@ -82,7 +84,7 @@ qint64 Statement::integer(int column) const
 QString Statement::text(int column) const
 {
     const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-    return QString::fromUtf8(utf8, sqlite3_column_bytes(m_statement, column));
+    return m_texts->decode({utf8, std::size_t(sqlite3_column_bytes(m_statement, column))});
 }
 
 QByteArray Statement::bytes(int column) const
@@ -144,7 +146,7 @@ Statement Database::prepare(const std::string& sql)
     sqlite3_stmt* statement = std::exchange(shelf, nullptr);
     if (!statement && sqlite3_prepare_v2(handle(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
         fail(handle());
-    return {statement, shelf};
+    return {statement, shelf, m_texts};
 }
 
 Transaction::Transaction(Database& db)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Failure.h"
+#include "platform/TextPool.h"
 
 #include <QByteArray>
 #include <QString>
@@ -63,11 +64,12 @@ public:
 
 private:
     friend class Database;
-    Statement(sqlite3_stmt* statement, sqlite3_stmt*& shelf);
+    Statement(sqlite3_stmt* statement, sqlite3_stmt*& shelf, TextPool& texts);
     void check(int result) const;
 
     sqlite3_stmt* m_statement;
     sqlite3_stmt** m_shelf; // Where the statement waits for its next run.
+    TextPool* m_texts;
     int m_parameter = 0;
 };
 
@@ -114,6 +116,7 @@ private:
     QString m_path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
     std::unordered_map<std::string, sqlite3_stmt*> m_prepared;
+    TextPool m_texts;
     bool m_inTransaction = false;
 };
 

@@ -36,6 +36,7 @@ void CueModel::InitCueDisplayData(Database& db, Progress& progress)
     m_scenes = Globals::CurrentScenes;
     readCues(db, progress);
 
+    m_IDdict.reserve(m_scenes.size() + m_cues.size() * (1 + m_spots.size()));
     auto cue = m_cues.begin();
     for (Scenes& scene : m_scenes) {
         m_rows.push_back({RowKind::Scene, AddIDdict(&scene)});

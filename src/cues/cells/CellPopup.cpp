@@ -39,6 +39,13 @@ QWidgetList visibleOnes(QWidgetList widgets)
     return widgets;
 }
 
+int distance(const QRect& box, QPoint point)
+{
+    const QPoint inside(std::clamp(point.x(), box.left(), box.right()),
+                        std::clamp(point.y(), box.top(), box.bottom()));
+    return (point - inside).manhattanLength();
+}
+
 } // namespace
 
 CellPopup::CellPopup(CueEditor& editor, QSize size, QWidget* parent)
@@ -51,7 +58,7 @@ CellPopup::CellPopup(CueEditor& editor, QSize size, QWidget* parent)
     connect(&editor, &QObject::destroyed, this, [this] { m_isOpen = false; });
 }
 
-void CellPopup::open(QPoint corner, std::optional<QPoint> click)
+void CellPopup::open(QPoint corner, QPoint click)
 {
     m_isOpen = true;
     m_focusBefore = window()->focusWidget();
@@ -61,10 +68,10 @@ void CellPopup::open(QPoint corner, std::optional<QPoint> click)
 
     // Never a button, which a stray space would press.
     const QWidgetList fields = visibleOnes(m_fields);
-    const auto clicked = std::ranges::find_if(fields, [&](const QWidget* field) {
-        return click && field->rect().contains(field->mapFrom(this, *click));
+    const auto nearest = std::ranges::min_element(fields, {}, [&](const QWidget* field) {
+        return distance(field->rect(), field->mapFrom(this, click));
     });
-    (clicked != fields.end() ? *clicked : fields.value(0, this))->setFocus(Qt::TabFocusReason);
+    (nearest != fields.end() ? *nearest : this)->setFocus(Qt::TabFocusReason);
 }
 
 void CellPopup::setFace(const QColor& ground, const Picture& marker)

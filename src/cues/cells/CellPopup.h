@@ -20,9 +20,9 @@ class CellPopup : public QWidget
     Q_OBJECT
 
 public:
-    /// `corner` is in the parent's coordinates. A field that lies under `click`, which counts from the
-    /// cell's corner, is the one to take the focus.
-    void open(QPoint corner, std::optional<QPoint> click = {});
+    /// `corner` is in the parent's coordinates. The focus goes to the field nearest to `click`, which counts
+    /// from the cell's corner.
+    void open(QPoint corner, QPoint click);
 
 signals:
     /// The record is up to date by now.

@@ -28,7 +28,7 @@ protected:
         original = detail;
     }
 
-    void open(std::optional<QPoint> click = {}) { PopupTest::open<CueDetailInputWindow>(detail, click); }
+    void open(QPoint click = {}) { PopupTest::open<CueDetailInputWindow>(detail, click); }
 
     QWidget& control(const char* name) { return *popup->findChild<QWidget*>(name); }
     QComboBox& list(const char* name) { return dynamic_cast<QComboBox&>(control(name)); }
@@ -171,7 +171,7 @@ TEST_F(CueDetailInputWindowTest, LookingChangesNothing)
 TEST_F(CueDetailInputWindowTest, TheClickedFieldTakesWhatIsTyped)
 {
     detail.Location.clear();
-    open(CallerFullDetailContainer::notesBox.center());
+    open(CallerFullDetailContainer::notesBox.bottomLeft() + QPoint(-3, 3)); // A near miss will do.
     EXPECT_EQ(QTextDocumentFragment::fromHtml(control("notesText").toolTip()).toPlainText(), original.Notes);
     type("Go");
 

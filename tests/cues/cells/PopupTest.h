@@ -33,7 +33,7 @@ protected:
     }
 
     template <class Popup>
-    Popup& open(const auto& record, std::optional<QPoint> click = {})
+    Popup& open(const auto& record, QPoint click = {})
     {
         auto* opened = new Popup(editor, record, &screen);
         popup = opened;

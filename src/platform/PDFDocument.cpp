@@ -1,0 +1,119 @@
+#include "platform/PDFDocument.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <algorithm>
+
+#define POINTERHOLDER_TRANSITION 4 // Selects the interface that uses std::shared_ptr.
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
+namespace {
+
+constexpr int pointsPerInch = 72;
+
+// QPdfWriter knows neither author nor subject, and names itself as the producer.
+QByteArray withInfo(const QByteArray& document, const PDFDocInfo& info)
+try {
+    QPDF pdf;
+    pdf.processMemoryFile("document", document.constData(), document.size());
+
+    QPDFObjectHandle entries = pdf.getTrailer().getKey("/Info");
+    const std::pair<const char*, QString> texts[]{{"/Author", info.author},
+                                                  {"/Creator", info.creator},
+                                                  {"/Producer", info.producer},
+                                                  {"/Subject", info.subject},
+                                                  {"/Title", info.title}};
+    for (const auto& [key, text] : texts)
+        entries.replaceKey(key, QPDFObjectHandle::newUnicodeString(text.toStdString()));
+
+    QPDFWriter writer(pdf);
+    writer.setOutputMemory();
+    writer.setStreamDataMode(qpdf_s_preserve);
+    writer.write();
+    const std::shared_ptr<Buffer> bytes = writer.getBufferSharedPointer();
+    return {reinterpret_cast<const char*>(bytes->getBuffer()), qsizetype(bytes->getSize())};
+} catch (const std::runtime_error& error) {
+    throw PDFWriteError(error.what());
+}
+
+void store(const QByteArray& document, const QString& path)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        throw PDFWriteError("Its folder cannot be made");
+
+    // Flushed by hand, because commit() does not notice when the last bytes find the disk full.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.flush()
+        || !file.commit())
+        throw PDFWriteError(file.errorString());
+}
+
+} // namespace
+
+PDFDocument::PDFDocument(QSizeF pageSize, PDFDocInfo info)
+    : m_info(std::move(info))
+{
+    m_buffer.open(QIODevice::WriteOnly);
+    m_writer.setResolution(pointsPerInch);
+    m_writer.setPageSize(QPageSize(pageSize, QPageSize::Point, {}, QPageSize::ExactMatch));
+    m_writer.setPageMargins({});
+}
+
+void PDFDocument::Append()
+{
+    if (m_painter.isActive()) {
+        m_writer.newPage();
+    } else {
+        m_painter.begin(&m_writer);
+        m_painter.setRenderHint(QPainter::LosslessImageRendering);
+    }
+}
+
+void PDFDocument::WriteText(QPointF topLeft, const QString& text, PDFFont font, qreal maximumWidth)
+{
+    const QString line = text.simplified();
+    const qreal width = QFontMetricsF(font.toQFont()).horizontalAdvance(line) + 1;
+    const qreal scale = std::min(1.0, maximumWidth / width);
+
+    m_painter.setPen(Qt::black);
+    m_painter.translate(topLeft);
+    m_painter.scale(scale, scale);
+    PDFText(line, font, width, Qt::AlignLeft).draw(m_painter, {});
+    m_painter.resetTransform();
+}
+
+void PDFDocument::strokeLine(const QLineF& line, qreal width)
+{
+    m_painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap));
+    m_painter.drawLine(line);
+}
+
+void PDFDocument::insertImage(const QRectF& box, const QImage& picture)
+{
+    m_painter.drawImage(box, picture);
+}
+
+qreal PDFDocument::drawTable(const PDFTable& table, QPointF topLeft, qreal maximumHeight)
+{
+    if (table.GetTableHeight() <= maximumHeight) {
+        table.DrawTable(m_painter, topLeft);
+        return table.GetTableHeight();
+    }
+
+    const qreal scale = maximumHeight / table.GetTableHeight();
+    const QPointF toMiddle(table.GetTableWidth() / 2, 0);
+    m_painter.translate(topLeft + toMiddle);
+    m_painter.scale(scale, scale);
+    table.DrawTable(m_painter, -toMiddle);
+    m_painter.resetTransform();
+    return maximumHeight;
+}
+
+void PDFDocument::CloseFile(const QString& path)
+{
+    if (!m_painter.end())
+        throw PDFWriteError("The document cannot be completed");
+    store(withInfo(m_buffer.data(), m_info), path);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "data/Records.h"
+#include "platform/PDFDocument.h"
+
+#include <QDateTime>
+
+/// A file will not be written, and the user has been told why.
+class PDFStopped : public std::exception
+{
+};
+
+/// What all sheets share: the document, the frame of its pages, and the error dialog.
+///
+/// One writer makes one file. Its job calls my_PDFInit(), the sheet's my_WriteLine() for each row, and
+/// my_PDFclose(). Any of them may throw PDFStopped.
+class LVNPDFWriter : private PDFDocument
+{
+public:
+    virtual ~LVNPDFWriter() = default;
+
+    /// Draws the front page, where the sheet has one, and starts the first page of rows.
+    void my_PDFInit();
+    /// Ends the last page and writes the file.
+    void my_PDFclose();
+
+protected:
+    using PDFDocument::a3Landscape;
+    using PDFDocument::a4Portrait;
+
+    struct Setup
+    {
+        QString path;
+        QString title;
+        QString subject;
+        QSizeF pageSize;
+    };
+
+    /// The number is shown in the error dialog.
+    enum class Trouble { FileNotWritten = 1, LogoMissing, PictureDamaged };
+
+    static constexpr qreal Leftpos = 10;
+    static constexpr QMarginsF boxed{1, 1, 1, 1};
+    /// Keeps a text that fills its cell clear of the cell's lines and of its neighbours.
+    static constexpr QMarginsF breathingSpace{2, 1, 2, 1};
+
+    /// The show must outlive the writer.
+    LVNPDFWriter(const Shows& show, const Setup& setup);
+
+    virtual void my_FrontPage() {}
+    virtual void my_NewPage_ColumnHeaders() {}
+
+    /// Starts a page with nothing on it.
+    void my_NewPage_Init();
+    void my_PageFooter();
+
+    /// Goes on to the next page unless that much fits between Linecoord and the footer rule.
+    void needRoom(qreal height);
+    /// Draws the table at Linecoord and moves that below it. One that is too high for a page is made to fit.
+    void drawBlock(const PDFTable& table);
+    void leaveGap(qreal height) { m_Linecoord += height; }
+
+    /// Asks the user, and returns if the sheet is to go on.
+    void Event_Error(Trouble trouble, const QString& message);
+
+    const Shows& pdfshow() const { return m_show; }
+    qreal ourwidth() const { return m_setup.pageSize.width() - 2 * Leftpos; }
+    /// The width of the line that was drawn last at the top of this page.
+    qreal headerLineWidth() const { return m_pagenum > 1 ? 1.5 : 1; }
+
+    /// As in "Version: Opening (7)" and "05/03/25 @ 14:07".
+    QString versionText() const;
+    QString creationText() const;
+
+private:
+    void my_NewPage();
+    void my_NewPage_Header();
+    void my_NewPage_CommonTitle();
+
+    qreal Rightpos() const { return Leftpos + ourwidth(); }
+    qreal Footerpos() const { return m_setup.pageSize.height() - 20; }
+
+    const Shows& m_show;
+    Setup m_setup;
+    QDateTime m_displayDate = QDateTime::currentDateTime();
+    PDFTable m_headTableAll;
+    QImage m_logo;
+    int m_pagenum = 0;
+    qreal m_Linecoord = 0;
+    bool m_IgnoreWarnings = false;
+};

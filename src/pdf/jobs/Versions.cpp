@@ -1,0 +1,72 @@
+#include "pdf/jobs/Versions.h"
+
+#include "data/Finders.h"
+#include "data/Settings.h"
+#include "pdf/jobs/SheetSet.h"
+#include "platform/Database.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+// A show's own number can lag behind the versions that it has, as in a copy.
+qint64 nextVersion(const Shows& show, Database& db)
+{
+    const std::vector<PDFLists> versions = DataBaseModule::FindPDFListsByShow(show.ID, db);
+    return 1 + std::max(show.CueVersion, versions.empty() ? 0 : versions.front().CueVersion);
+}
+
+Shows atVersion(Shows show, const PDFLists& version)
+{
+    show.CueVersion = version.CueVersion;
+    show.CueVersionDate = version.CueVersionDate;
+    show.CueVersionDesc = version.Description;
+    return show;
+}
+
+} // namespace
+
+PDFLists DoAllPDFs(Shows& show, const CueModel& model, const QString& description, qint64 formatMask,
+                   Database& db, const std::function<void()>& breathe)
+{
+    PDFLists version{.ShowID = show.ID,
+                     .CueVersion = nextVersion(show, db),
+                     .CueVersionDate = Text::timeStamp(),
+                     .Description = description,
+                     .Cueformat = formatMask};
+
+    // The show itself takes the version last: a store of the cues in the meantime must not record it.
+    SheetSet sheets(atVersion(show, version), model, breathe);
+    for (const SheetFormat format : sheetFormats) {
+        if (formatMask & formatBit(format))
+            sheets.CreatePDFs(format);
+    }
+
+    Shows raised = atVersion(show, version);
+    explainSqlError<FatalProblem>("Problem committing the PDFLists information  : ", [&] {
+        Transaction both(db);
+        raised.UpdateShowDB(db);
+        version.UpdatePDFListDB(db);
+        both.commit();
+    });
+    sheets.keep();
+    show = std::move(raised);
+    return version;
+}
+
+void removeOldVersions(RowId showID, const INT_Config& settings, Database& db)
+{
+    if (settings.MaxPDFOpt <= INT_Config::Versions::KeepAll || settings.MaxPDFcount < 1)
+        return;
+
+    std::vector<PDFLists> versions = DataBaseModule::FindPDFListsByShow(showID, db);
+    while (std::ssize(versions) > settings.MaxPDFcount) {
+        const PDFLists oldest = versions.back();
+        versions.pop_back();
+        // Two rows with one number share a folder, which goes with the last of them.
+        if (oldest.CueVersion != versions.back().CueVersion)
+            oldest.RemovePDFListFolder();
+        oldest.RemovePDFListDB(db);
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/Records.h"
+
+#include <functional>
+
+class CueModel;
+struct INT_Config;
+
+/// Writes the next version of the show's sheets in the formats of `formatMask`, and records it in the show
+/// and in a new row, which it gives back. `breathe` is called between the rows.
+///
+/// It is all or nothing: when it throws, as with PDFStopped, files, database and show are as before.
+PDFLists DoAllPDFs(Shows& show, const CueModel& model, const QString& description, qint64 formatMask,
+                   Database& db, const std::function<void()>& breathe);
+
+/// Removes the oldest versions with their files, where the settings ask to keep only so many.
+void removeOldVersions(RowId showID, const INT_Config& settings, Database& db);

@@ -52,6 +52,7 @@ CallerInfo::CallerInfo(ToolbarCue* toolbar)
     connectToolbar();
     connectDropDowns();
     connectMenus();
+    connectDeskLink();
 
     // The lists swallow keys, so the focus starts where the arrows scroll.
     m_grid.input().followKeys(content());
@@ -181,6 +182,7 @@ void CallerInfo::Event_Close()
     Timer1->stop();
     Timer15->stop();
     Save15window::dismiss();
+    m_desk.switchOff();
     Globals::Cueschanged = false;
     Globals::CueWindowVisible = false;
 }

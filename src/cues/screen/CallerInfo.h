@@ -3,6 +3,7 @@
 #include "cues/model/CueModel.h"
 #include "cues/screen/CueGrid.h"
 #include "cues/screen/ShowHeader.h"
+#include "desklink/DeskFollower.h"
 #include "ui/common/DocumentWindow.h"
 #include "ui/common/Form.h"
 
@@ -62,6 +63,7 @@ private:
     void connectToolbar();
     void connectDropDowns();
     void connectMenus();
+    void connectDeskLink();
     /// Makes `action` a command: the open pop-up is closed before it, so that it sees what was being typed.
     std::function<void()> command(std::function<void()> action);
     /// The same for one that does nothing until the show is loaded.
@@ -78,6 +80,7 @@ private:
     ShowHeader m_header;
     std::unique_ptr<OpenShow> m_show;
     CueGrid m_grid;
+    DeskFollower m_desk;
     QTimer* Timer1;
     QTimer* Timer15;
 };

@@ -77,6 +77,19 @@ void CallerInfo::connectMenus()
     menu().handle(MenuItem::HelpWebsite, Help::openSupportPage);
 }
 
+void CallerInfo::connectDeskLink()
+{
+    // The settings choose the protocol, whichever button is pressed.
+    for (ToolButton* button : {CueToolbar.OSCButton, CueToolbar.MIDIButton})
+        button->handle(command([this] { m_desk.SCmain(); }));
+
+    connect(&m_desk, &DeskFollower::linkChanged, this, [this](DeskFollower::Link link) {
+        CueToolbar.OSCButton->setLit(link == DeskFollower::Link::Osc);
+        CueToolbar.MIDIButton->setLit(link == DeskFollower::Link::Midi);
+    });
+    connect(&m_desk, &DeskFollower::liveCueChanged, this, &CallerInfo::showLiveCue);
+}
+
 void CallerInfo::StoreButton_Action()
 {
     if (SaveCues())

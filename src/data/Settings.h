@@ -46,6 +46,8 @@ struct INT_Config : Counted<INT_Config>
     enum class Reminder : qint64 { On, Off };
     enum class Versions : qint64 { KeepAll, KeepNewest };
 
+    static constexpr QColor monochromeColour{0xD4, 0xD4, 0xD4};
+
     Colours CueColourOption = Colours::Default;
     QColor CueNotActiveColour{0xD8, 0xD2, 0xD2};
     QColor CueActiveColour{0x9D, 0xDB, 0xFE};

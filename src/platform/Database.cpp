@@ -121,7 +121,7 @@ Database::Database(const QString& path, const QString& key, Access access)
     if (result != SQLITE_OK || sqlite3_key(connection, secret.constData(), int(secret.size())) != SQLITE_OK)
         fail(connection);
 
-    sqlite3_busy_timeout(connection, lockWaitMilliseconds);
+    setWaitForLocks(true);
     // Show files travel between machines: SQLCipher 4 keeps to the format of 3, which ignores this.
     run(connection, "PRAGMA cipher_compatibility = 3");
     // A wrong key shows only at the first query.
@@ -138,6 +138,11 @@ Database::~Database()
 qint64 Database::lastRowId() const
 {
     return sqlite3_last_insert_rowid(handle());
+}
+
+void Database::setWaitForLocks(bool wait)
+{
+    sqlite3_busy_timeout(handle(), wait ? lockWaitMilliseconds : 0);
 }
 
 Statement Database::prepare(const std::string& sql)

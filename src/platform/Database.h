@@ -106,6 +106,9 @@ public:
     /// True while a Transaction is open, which record writes then join.
     bool MultiTransaction() const { return m_inTransaction; }
 
+    /// Whether a call that meets another connection's lock waits a few seconds, as usual, or fails at once.
+    void setWaitForLocks(bool wait);
+
     /// For the calls of the C interface that this class does not wrap.
     sqlite3* handle() const { return m_connection.get(); }
 

@@ -40,7 +40,7 @@ QColor stateColour(CueState state)
 {
     const INT_Config& config = Globals::InterfaceConfig;
     if (config.CueColourOption == INT_Config::Colours::Monochrome)
-        return {0xD4, 0xD4, 0xD4};
+        return INT_Config::monochromeColour;
 
     switch (state) {
     case CueState::Active:

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 
 mode=(-i)
 [[ ${1:-} != --check ]] || mode=(--dry-run --Werror)
-find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -n 32 -P 4 clang-format "${mode[@]}"
+find src tests bench docs \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -n 32 -P 4 clang-format "${mode[@]}"

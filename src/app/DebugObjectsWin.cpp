@@ -1,5 +1,6 @@
 #include "app/DebugObjectsWin.h"
 
+#include "cues/screen/CallerInfo.h"
 #include "platform/LiveObjects.h"
 #include "ui/common/Controls.h"
 #include "ui/common/Form.h"
@@ -52,4 +53,9 @@ void debugObjectsWin::showObjects(const QString& className)
     ObjectDetails->setText(text);
 }
 
-void debugObjectsWin::showModel() {}
+void debugObjectsWin::showModel()
+{
+    const auto* screen = findWindow<CallerInfo>();
+    if (screen && screen->model())
+        ObjectDetails->setText(screen->model()->dump().join(u'\n'));
+}

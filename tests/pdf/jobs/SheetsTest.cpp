@@ -261,7 +261,6 @@ TEST_F(SheetsTest, FullLengthTextsKeepClearOfEachOtherAndOfTheFooter)
         expectTidyPages(sheet(name));
         EXPECT_THAT(sheet(name).text(), Reads(" 1001.505AB "));
     }
-    if (qEnvironmentVariableIsSet("KEEP"))
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 #include "cues/editing/CueStore.h"
 #include "data/DataBaseModule.h"
 
+#include <QElapsedTimer>
+
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <map>
 #include <memory>
 
 using DataBaseModule::MyDB;
@@ -45,10 +48,24 @@ std::string selectDetails(RowId showID)
 void load(benchmark::State& state, const ShowShape& shape)
 {
     const RowId showID = loadShow(shape).ID;
-    for (auto _ : state) {
+    const auto loadOnce = [&] {
         const CueModel model(showID, MyDB(), {[](const QString&) {}});
         benchmark::DoNotOptimize(model.rowCount());
+    };
+
+    // A process's first load also waits for fresh memory from the system, which varies much with the machine.
+    // It is told apart, so that the figure does not depend on the number of iterations.
+    static std::map<RowId, qint64> firstLoad;
+    if (!firstLoad.contains(showID)) {
+        QElapsedTimer timer;
+        timer.start();
+        loadOnce();
+        firstLoad[showID] = timer.elapsed();
     }
+    state.counters["first_ms"] = double(firstLoad[showID]);
+
+    for (auto _ : state)
+        loadOnce();
 
     // Of the whole process, so it speaks for this case only when that runs alone.
     rusage usage{};

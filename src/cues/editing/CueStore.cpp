@@ -34,7 +34,6 @@ bool CueStore::SaveCues(Progress progress)
     m_model.forgetDeletedRows();
     m_history.clear();
     m_unfinished = false;
-    emit stored();
     return true;
 }
 

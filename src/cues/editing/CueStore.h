@@ -3,12 +3,11 @@
 #include "cues/editing/UndoHistory.h"
 
 /// The one way by which the cues on screen reach the database.
-class CueStore : public QObject
+class CueStore
 {
-    Q_OBJECT
-
 public:
     CueStore(CueModel& model, UndoHistory& history, Database& db);
+    Q_DISABLE_COPY_MOVE(CueStore)
 
     /// In one transaction: writes every cue in the order of the rows, removes the deleted ones, and stamps
     /// Globals::CurrentShow. Then clears the history and Globals::Cueschanged.
@@ -16,9 +15,6 @@ public:
     /// A failure rolls back and throws a FatalProblem. False, with nothing done, while a store is running,
     /// after one has failed, and once the program is ending.
     bool SaveCues(Progress progress = {});
-
-signals:
-    void stored();
 
 private:
     /// Gives the number of cues.

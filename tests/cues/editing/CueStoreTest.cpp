@@ -4,7 +4,6 @@
 #include "state/Globals.h"
 
 #include <QFileInfo>
-#include <QSignalSpy>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -105,7 +104,6 @@ TEST_F(CueStoreTest, StampsTheShowAndLeavesNothingToUndoOrToSave)
 {
     open();
     editor->DeleteCue(idAt(1));
-    QSignalSpy stored(&*store, &CueStore::stored);
 
     QStringList captions;
     EXPECT_TRUE(store->SaveCues({[&](const QString& caption) {
@@ -114,7 +112,6 @@ TEST_F(CueStoreTest, StampsTheShowAndLeavesNothingToUndoOrToSave)
     }}));
 
     EXPECT_EQ(captions.value(0), "Found Scene (1)");
-    EXPECT_EQ(stored.count(), 1);
     EXPECT_EQ(Globals::CurrentShow->CueCount, 5);
     EXPECT_EQ(Globals::CurrentShow->SaveDate.size(), 14);
     EXPECT_TRUE(Schema::shows.find(Globals::CurrentShow->ID, db()) == Globals::CurrentShow);

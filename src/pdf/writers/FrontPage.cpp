@@ -10,7 +10,7 @@ constexpr Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment middleLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 // Keeps the long texts of two columns from running into each other.
-constexpr QMarginsF gutter{4, 0, 4, 0};
+constexpr QMarginsF gutter{8, 0, 8, 0};
 
 PDFCell text(const QString& text, PDFFont font, Qt::Alignment align)
 {
@@ -37,12 +37,12 @@ PDFCell sheetHeading(const FrontPage& page)
 
 PDFTable pictureAndTitles(const FrontPage& page)
 {
-    const auto title = [](const QString& title) { return text(title, {20}, Qt::AlignCenter); };
+    const PDFStyle style{.font = {20}, .align = Qt::AlignCenter, .padding = {0, 6, 0, 6}};
     PDFTable titles(page.width / 2);
-    titles.AddRow(75, {title(page.show.Title)})
-        .AddRow(75, {title(page.show.Venue)})
-        .AddRow(75, {title(page.show.Location)})
-        .AddRow(70, {title(page.show.CueVersionDesc)});
+    titles.AddRow(75, {{page.show.Title, style}})
+        .AddRow(75, {{page.show.Venue, style}})
+        .AddRow(75, {{page.show.Location, style}})
+        .AddRow(70, {{page.show.CueVersionDesc, style}});
 
     return PDFTable::withEqualColumns(page.width, 2)
         .AddRow(FrontPage::pictureHeight,

@@ -131,7 +131,8 @@ void LVNPDFWriter::my_NewPage_CommonTitle()
 void LVNPDFWriter::my_NewPage_Header()
 {
     drawBlock(m_headTableAll);
-    strokeLine({Leftpos, m_Linecoord, Rightpos(), m_Linecoord}, headerLineWidth());
+    const qreal y = m_Linecoord + headerLineWidth() / 2; // Wholly below the text, clear of its descenders.
+    strokeLine({Leftpos, y, Rightpos(), y}, headerLineWidth());
     m_Linecoord += headerLineWidth();
 }
 

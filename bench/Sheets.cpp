@@ -90,6 +90,8 @@ void draw(const FixedSheet& sheet, const QString& path)
     writer.setResolution(72);
     writer.setPageSize(QPageSize(QSizeF(sheet.width, 842), QPageSize::Point));
     QPainter painter(&writer);
+    // Until it is given a pen, the writer fills the outline of each line instead of stroking it.
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
 
     qreal y = top;
     for (const FixedRow& row : sheet.rows) {

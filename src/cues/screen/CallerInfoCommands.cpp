@@ -4,6 +4,8 @@
 #include "cues/screen/OpenShow.h"
 #include "cues/screen/SelectSpotSwap.h"
 #include "data/DataBaseModule.h"
+#include "mail/EmailSpotPDF.h"
+#include "pdf/jobs/CreateSpotPDFWin.h"
 #include "platform/Dialogs.h"
 #include "state/Globals.h"
 #include "transfer/Backup.h"
@@ -34,6 +36,8 @@ void CallerInfo::connectToolbar()
 {
     CueToolbar.StoreButton->handle(cueCommand(&CallerInfo::StoreButton_Action));
     CueToolbar.BackupButton->handle(command([this] { BackupButton_Action(); }));
+    CueToolbar.CreatePDF->handle(cueCommand(&CallerInfo::CreatePDF_Action));
+    CueToolbar.EmailCues->handle(command([] { EmailSpotPDF::open(); }));
     CueToolbar.SwapSpot->handle(cueCommand(&CallerInfo::SwapSpot_Action));
     CueToolbar.MainScreenButton->handle(command([this] { emit mainWindowWanted(); }));
 }
@@ -101,6 +105,25 @@ void CallerInfo::BackupButton_Action()
     BackupShow(Globals::CurrentShow.value(), DataBaseModule::MyDB());
     m_header.postNotice("   Show backup complete    ", 1500ms);
     emit showsChanged();
+}
+
+void CallerInfo::CreatePDF_Action()
+{
+    const Dialogs::Message question{
+        .text =
+            "Do you want to save curent changes before creating a new set of PDF's?\nClick a Save option.",
+        .explanation = "If you don't save, your changes will still be included in the new PDF's. ",
+        .icon = Dialogs::Icon::Caution,
+        .action = "Save",
+        .alternate = "Don't Save",
+    };
+    if (Globals::Cueschanged && Dialogs::ask(question) == Dialogs::Answer::Action && !SaveCues())
+        return;
+
+    CreateSpotPDFWin window(m_show->model);
+    connect(&window, &CreateSpotPDFWin::pdfsChanged, this, &CallerInfo::pdfsChanged);
+    window.showModal();
+    m_header.UpdateShowHeader();
 }
 
 void CallerInfo::SwapSpot_Action()

@@ -1,12 +1,18 @@
 #include "cues/screen/ShowHeader.h"
 
+#include "cues/screen/EventHook.h"
 #include "state/Globals.h"
 #include "ui/common/Form.h"
 #include "ui/common/MessageTimeout.h"
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
+
+constexpr QRect versionBox{824, 0, 426, 20};
+constexpr int gap = 20;
 
 QString versionText(const Shows& show)
 {
@@ -29,8 +35,13 @@ QString storeText(const QString& stamp)
 ShowHeader::ShowHeader(Form& form)
     : LastStoredLabel(form.label("Last Stored:", {20, 0, 219, 20}))
     , ShowEventTitle(form.label("Show Event Title", {311, 0, 450, 20}, {.align = Qt::AlignHCenter}))
-    , PDFVersionLabel(form.label("Current PDF Version: ", {824, 0, 426, 20}))
+    , PDFVersionLabel(form.label("Current PDF Version: ", versionBox))
 {
+    hookEvent<QEvent>(*PDFVersionLabel->parentWidget(), QEvent::Resize, *PDFVersionLabel,
+                      [this](const QEvent&) {
+                          keepVersionInView();
+                          return false;
+                      });
 }
 
 void ShowHeader::UpdateShowHeader()
@@ -43,6 +54,15 @@ void ShowHeader::UpdateShowHeader()
     LastStoredLabel->setText("Last Stored: " + storeText(show.SaveDate));
     widenToFit(*ShowEventTitle, Qt::AlignHCenter);
     widenToFit(*PDFVersionLabel);
+    keepVersionInView();
+}
+
+// The smallest window ends in the middle of that label, which then moves up to the title.
+void ShowHeader::keepVersionInView()
+{
+    const int titleEnd = ShowEventTitle->geometry().center().x() + ShowEventTitle->sizeHint().width() / 2;
+    const int fitting = PDFVersionLabel->parentWidget()->width() - gap - PDFVersionLabel->sizeHint().width();
+    PDFVersionLabel->move(std::max(titleEnd + gap, std::min(fitting, versionBox.left())), versionBox.top());
 }
 
 void ShowHeader::showProgress(const QString& caption)
@@ -57,5 +77,5 @@ void ShowHeader::postNotice(const QString& text, std::chrono::milliseconds time)
     if (auto* earlier = findWindow<MessageTimeout>())
         earlier->close();
     Globals::MessTime = time;
-    MessageTimeout::post(text, LastStoredLabel->mapToGlobal(QPoint(LastStoredLabel->width() + 20, 0)));
+    MessageTimeout::post(text, LastStoredLabel->mapToGlobal(QPoint(LastStoredLabel->width() + gap, 0)));
 }

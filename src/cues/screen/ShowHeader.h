@@ -24,6 +24,8 @@ public:
     void postNotice(const QString& text, std::chrono::milliseconds time) const;
 
 private:
+    void keepVersionInView();
+
     QLabel* LastStoredLabel;
     QLabel* ShowEventTitle;
     QLabel* PDFVersionLabel;

@@ -6,6 +6,7 @@
 #include "cues/screen/Save15window.h"
 #include "data/DataBaseModule.h"
 #include "platform/Dialogs.h"
+#include "settings/SettingsEvents.h"
 #include "state/Globals.h"
 #include "ui/common/Controls.h"
 #include "ui/common/Toolbars.h"
@@ -53,6 +54,8 @@ CallerInfo::CallerInfo(ToolbarCue* toolbar)
     connectDropDowns();
     connectMenus();
     connectDeskLink();
+    connect(&SettingsEvents::instance(), &SettingsEvents::cueColoursChanged, this,
+            &CallerInfo::ForceListRefresh);
 
     // The lists swallow keys, so the focus starts where the arrows scroll.
     m_grid.input().followKeys(content());

@@ -7,6 +7,7 @@
 #include "mail/EmailSpotPDF.h"
 #include "pdf/jobs/CreateSpotPDFWin.h"
 #include "platform/Dialogs.h"
+#include "settings/SettingsWin.h"
 #include "state/Globals.h"
 #include "transfer/Backup.h"
 #include "ui/common/Help.h"
@@ -40,6 +41,7 @@ void CallerInfo::connectToolbar()
     CueToolbar.EmailCues->handle(command([] { EmailSpotPDF::open(); }));
     CueToolbar.SwapSpot->handle(cueCommand(&CallerInfo::SwapSpot_Action));
     CueToolbar.MainScreenButton->handle(command([this] { emit mainWindowWanted(); }));
+    CueToolbar.SettingsButton->handle(command(showWindow<SettingsWin>));
 }
 
 void CallerInfo::connectDropDowns()
@@ -78,6 +80,7 @@ void CallerInfo::connectMenus()
 {
     menu().handle(MenuItem::EditUndo, cueCommand(&CallerInfo::EditUndo_Action));
     menu().handle(MenuItem::SpotEmailList, command([] { SpotEmailWindow().showModal(); }));
+    menu().handle(MenuItem::SettingsApp, command(showWindow<SettingsWin>));
     menu().handle(MenuItem::HelpWebsite, Help::openSupportPage);
 }
 

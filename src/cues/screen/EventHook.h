@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QObject>
 #include <QPointer>
 
 #include <utility>

@@ -76,6 +76,11 @@ bool Statement::next()
     return result == SQLITE_ROW;
 }
 
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_statement);
+}
+
 qint64 Statement::integer(int column) const
 {
     return sqlite3_column_int64(m_statement, column);

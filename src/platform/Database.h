@@ -57,6 +57,7 @@ public:
     /// Steps to the next row; false after the last. A failure throws, and is never "no rows".
     bool next();
 
+    int columnCount() const;
     /// Columns count from 0. NULL reads as 0 or as empty.
     qint64 integer(int column) const;
     QString text(int column) const;

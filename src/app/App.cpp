@@ -2,6 +2,7 @@
 
 #include "app/DebugObjectsWin.h"
 #include "app/Frontpage.h"
+#include "cues/screen/CallerInfo.h"
 #include "data/DataBaseModule.h"
 #include "platform/Appearance.h"
 #include "platform/LiveObjects.h"
@@ -21,6 +22,7 @@ App::App(int& argc, char** argv)
     setFailureHandlers({
         .endProgram = &App::endProgram,
         .unhandledException = std::bind_front(&LastResort::Event_UnhandledException, &m_lastResort),
+        .quitProgram = &App::quitProgram,
     });
 }
 
@@ -44,6 +46,14 @@ bool App::notify(QObject* receiver, QEvent* event)
         handleCurrentException();
         return true;
     }
+}
+
+void App::quitProgram()
+{
+    // The main window refuses to close before the cue screen has.
+    auto* cueScreen = findWindow<CallerInfo>();
+    if (!cueScreen || cueScreen->close())
+        quit();
 }
 
 void App::endProgram()

@@ -16,6 +16,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    /// As the user would: the cue screen asks about unsaved cues, and its Cancel keeps the program open.
+    static void quitProgram();
     [[noreturn]] static void endProgram();
 
     LastResort m_lastResort{&App::endProgram};

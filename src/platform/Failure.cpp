@@ -15,6 +15,7 @@ namespace {
 FailureHandlers failureHandlers{
     .endProgram = [] { std::abort(); },
     .unhandledException = [](const QString&, const QString&) { std::terminate(); },
+    .quitProgram = [] { std::abort(); },
 };
 
 QString typeName(const std::exception& exception)

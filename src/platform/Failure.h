@@ -53,7 +53,7 @@ struct FailureHandlers
 {
     std::function<void()> endProgram;
     std::function<void(const QString& type, const QString& text)> unhandledException;
-    std::function<void()> quitProgram = [] {};
+    std::function<void()> quitProgram;
 };
 
 void setFailureHandlers(FailureHandlers handlers);

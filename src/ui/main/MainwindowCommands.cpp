@@ -1,5 +1,7 @@
 // What the main window's menus, toolbar and lists do.
 
+#include "pdf/writers/CreateCharacterPDFWin.h"
+#include "pdf/writers/CreateScenePDFWin.h"
 #include "state/Globals.h"
 #include "transfer/ImportSceneWindow.h"
 #include "ui/common/Help.h"
@@ -41,10 +43,12 @@ void Mainwindow::connectCommands()
         {Tab::Characters, CharactersEditCharacter, "Edit", Yes, [this] { CharsList->EditAChar(); }},
         {Tab::Characters, CharactersDeleteCharacter, "Delete", Yes, [this] { CharsList->DeleteAChar(); }},
         {Tab::Characters, CharactersRefreshList, "Refresh", No, [this] { CharsList->CreateCharsList(); }},
+        {Tab::Characters, CharactersCreatePDF, "Create PDF", No, [] { CreateCharacterPDFWin().showModal(); }},
 
         {Tab::Scenes, ScenesNewScene, "New", Yes, [this] { ScenesList->NewScene(); }},
         {Tab::Scenes, ScenesEditScene, "Edit", Yes, [this] { ScenesList->EditAScene(); }},
         {Tab::Scenes, ScenesDeleteScene, "Delete", Yes, [this] { ScenesList->DeleteAScene(); }},
+        {Tab::Scenes, ScenesCreatePDF, "Create PDF", No, [] { CreateScenePDFWin().showModal(); }},
     });
     connect(&m_commands, &TabCommands::tabWanted, this,
             [this](Tab tab) { TabPanelMain->setCurrentIndex(int(tab)); });

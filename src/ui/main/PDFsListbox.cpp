@@ -2,6 +2,7 @@
 
 #include "data/DataBaseModule.h"
 #include "data/PdfFiles.h"
+#include "mail/ViewSpotPDF.h"
 #include "state/Globals.h"
 #include "ui/common/Pictures.h"
 
@@ -45,6 +46,7 @@ PDFsListbox::PDFsListbox()
                   {"PDF Version Description", 61}},
                  {.focusRing = true})
 {
+    connect(this, &RecordList::rowOpened, this, &PDFsListbox::ViewPDF);
 }
 
 void PDFsListbox::CreatePDFsList()
@@ -55,6 +57,12 @@ void PDFsListbox::CreatePDFsList()
     }
     Globals::GetCurrentPDFLists(Globals::CurrentShow->ID, MyDB());
     setRows(rowsOf(Globals::CurrentPDFs, rowOf), {"No PDFs have been found for this show", 4});
+}
+
+void PDFsListbox::ViewPDF() const
+{
+    if (selectedId() != 0)
+        ViewSpotPDF(selectedId()).showModal();
 }
 
 void PDFsListbox::paintButton(QPainter& painter, const QRect& cell, int) const

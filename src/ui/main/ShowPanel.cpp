@@ -40,6 +40,7 @@ public:
     DetailTable()
         : QTableWidget(4, 4)
     {
+        setObjectName("ShowInfoListbox");
         setFont(Appearance::font(14));
         setFrameShape(NoFrame);
         setShowGrid(false);

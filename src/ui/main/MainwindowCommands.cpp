@@ -2,6 +2,7 @@
 
 #include "pdf/writers/CreateCharacterPDFWin.h"
 #include "pdf/writers/CreateScenePDFWin.h"
+#include "settings/SettingsWin.h"
 #include "state/Globals.h"
 #include "transfer/ImportSceneWindow.h"
 #include "ui/common/Help.h"
@@ -53,6 +54,9 @@ void Mainwindow::connectCommands()
     connect(&m_commands, &TabCommands::tabWanted, this,
             [this](Tab tab) { TabPanelMain->setCurrentIndex(int(tab)); });
 
+    const auto openSettings = [] { showWindow<SettingsWin>(); };
+    menu().handle(SettingsApp, openSettings);
+    MainToolbar->SettingsButton->handle(openSettings);
     MainToolbar->CueButton->handle([this] { manageCues(); });
     menu().handle(SpotEmailList, [this] { editEmailList(); });
     menu().handle(HelpWebsite, Help::openWebsite);

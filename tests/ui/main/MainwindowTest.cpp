@@ -3,6 +3,7 @@
 #include "data/Finders.h"
 #include "data/PdfFiles.h"
 #include "platform/SiteSettings.h"
+#include "settings/SettingsWin.h"
 #include "state/Globals.h"
 #include "ui/common/Aboutpage.h"
 #include "ui/common/RecordList.h"
@@ -264,7 +265,10 @@ TEST_F(MainWindow, OpensTheOtherWindows)
     EXPECT_EQ(classOfModal([&] { choose(ScenesCreatePDF); }), "CreateScenePDFWin");
 
     press(*window, "Settings");
+    ASSERT_TRUE(findWindow<SettingsWin>());
+    findWindow<SettingsWin>()->close();
     shortcut("Ctrl+Shift+S");
+    EXPECT_TRUE(findWindow<SettingsWin>());
     choose(HelpAbout);
     EXPECT_TRUE(findWindow<Aboutpage>());
     choose(HelpWebsite);

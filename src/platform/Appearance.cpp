@@ -1,8 +1,12 @@
 #include "platform/Appearance.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyleOption>
+
+#include <cmath>
 
 namespace {
 
@@ -27,6 +31,44 @@ public:
         default:
             return QProxyStyle::styleHint(hint, option, widget, returnData);
         }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control == CC_ScrollBar && bar)
+            drawScrollBar(*bar, *painter, widget);
+        else
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+private:
+    // Plain fills. Qt hands Fusion's gradients to its thread pool, which takes longer than painting the whole
+    // cue grid.
+    void drawScrollBar(const QStyleOptionSlider& bar, QPainter& painter, const QWidget* widget) const
+    {
+        const QColor ground = bar.palette.color(QPalette::Window);
+        const QColor ink = bar.palette.color(QPalette::WindowText);
+        const auto shade = [&](float part) {
+            return QColor::fromRgbF(std::lerp(ground.redF(), ink.redF(), part),
+                                    std::lerp(ground.greenF(), ink.greenF(), part),
+                                    std::lerp(ground.blueF(), ink.blueF(), part));
+        };
+        const auto box = [&](SubControl part) { return subControlRect(CC_ScrollBar, &bar, part, widget); };
+
+        painter.fillRect(bar.rect, shade(0.08f));
+        if (bar.maximum > bar.minimum) {
+            const bool inUse = bar.activeSubControls.testFlag(SC_ScrollBarSlider);
+            painter.fillRect(box(SC_ScrollBarSlider).adjusted(2, 2, -2, -2), shade(inUse ? 0.55f : 0.38f));
+        }
+
+        const bool across = bar.orientation == Qt::Horizontal;
+        QStyleOption arrow = bar;
+        arrow.rect = box(SC_ScrollBarSubLine);
+        drawPrimitive(across ? PE_IndicatorArrowLeft : PE_IndicatorArrowUp, &arrow, &painter, widget);
+        arrow.rect = box(SC_ScrollBarAddLine);
+        drawPrimitive(across ? PE_IndicatorArrowRight : PE_IndicatorArrowDown, &arrow, &painter, widget);
     }
 };
 

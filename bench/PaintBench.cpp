@@ -21,8 +21,14 @@ std::unique_ptr<CallerInfo> openInTheMiddle(const ShowShape& shape)
 void paint(benchmark::State& state, const ShowShape& shape)
 {
     const std::unique_ptr<CallerInfo> screen = openInTheMiddle(shape);
-    for (auto _ : state)
+    const QList<CellList*> lists{screen->grid().SpotListbox, screen->grid().HeadListbox,
+                                 screen->grid().DetailListInfo};
+    for (auto _ : state) {
+        // A window's repaint leaves out its opaque children, unless they ask for one too.
+        for (CellList* list : lists)
+            list->update();
         screen->repaint();
+    }
 }
 
 // A window of the screen's size with one fill for each cell in view and its texts, all worked out

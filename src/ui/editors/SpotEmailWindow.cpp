@@ -9,6 +9,7 @@
 #include "ui/common/Form.h"
 #include "ui/common/RecordList.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 using DataBaseModule::MyDB;
@@ -34,6 +35,7 @@ SpotEmailWindow::SpotEmailWindow()
 
     SaveEmailButton = form.button("Save email Addresses", {418, 360, 162, 20}, [this] { save(); });
     SaveEmailButton->setEnabled(false);
+    SaveEmailButton->installEventFilter(this);
     QPushButton* CancelButton = form.button("Cancel", {326, 360, 80, 20}, [this] { close(); });
     CancelButton->setToolTip("Exit without saving");
     Globals::SwapButtons_OK_Cancel(*SaveEmailButton, *CancelButton);
@@ -66,10 +68,12 @@ void SpotEmailWindow::Event_Close()
     m_refusal.stop();
 }
 
-void SpotEmailWindow::mousePressEvent(QMouseEvent*)
+bool SpotEmailWindow::eventFilter(QObject*, QEvent* event)
 {
-    // A click on the grey Save button comes here too, and must not seem to be ignored.
-    finishEditing();
+    // Save is grey while the first address is being typed. A click on it ends that edit, and then counts.
+    if (event->type() == QEvent::MouseButtonPress && !SaveEmailButton->isEnabled())
+        finishEditing();
+    return false;
 }
 
 void SpotEmailWindow::finishEditing()

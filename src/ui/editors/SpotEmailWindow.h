@@ -21,7 +21,7 @@ public:
 
 private:
     void Event_Close() override;
-    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void CreateSpotsEmailList(Form& form);
     void finishEditing();

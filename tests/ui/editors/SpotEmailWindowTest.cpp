@@ -78,6 +78,11 @@ TEST_F(SpotEmailGrid, SaveStoresAlsoTheOpenCellAndRefreshesTheCueScreensSpots)
     EXPECT_EQ(Globals::CurrentSpots[2].Email, "Zoe <ZOE@STAGE.EXAMPLE>");
     EXPECT_FALSE(canSave());
     EXPECT_TRUE(window->isVisible());
+
+    // One click is enough, although the button is grey until the edit ends.
+    type(0, "al@stage.example");
+    press(*window, save);
+    EXPECT_EQ(stored().first(), "al@stage.example");
     EXPECT_THAT(user.messages, IsEmpty());
 }
 

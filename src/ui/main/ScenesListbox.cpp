@@ -15,6 +15,7 @@ using DataBaseModule::MyDB;
 namespace {
 
 constexpr int upColumn = 2;
+constexpr int downColumn = 3;
 
 RecordList::Row rowOf(const Scenes& scene)
 {
@@ -27,6 +28,9 @@ RecordList::Row rowOf(const Scenes& scene)
 ScenesListbox::ScenesListbox()
     : EditableList({{"Name", 85}, {"Type", 9}, {"Up", 3, Kind::Button}, {"Dn", 3, Kind::Button}}, {})
 {
+    // Above their arrows, which lie at the right edge.
+    for (const int column : {upColumn, downColumn})
+        horizontalHeaderItem(column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(new RowDrag(*this), &RowDrag::dropped, this, &ScenesListbox::moveScene);
 }
 

@@ -42,7 +42,7 @@ class Desktop:
     def __exit__(self, *_):
         for process in reversed(self._processes):
             process.terminate()
-            process.communicate()
+            process.wait()
 
     def start(self, *command, **options):
         self._processes.append(subprocess.Popen([str(word) for word in command], env=self.env, **options))
@@ -91,6 +91,14 @@ class Window:
         return tuple(int(re.search(rf"{field}: +(-?\d+)", info)[1])
                      for field in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
+    def width(self):
+        """None for a window that has gone."""
+        found = re.search(r"Width: (\d+)", self._info())
+        return found and int(found[1])
+
+    def is_open(self):
+        return "IsViewable" in self._info()
+
     def _on_screen(self, x, y):
         left, top, width, height = self.geometry()
         return left + x % width, top + y % height
@@ -105,10 +113,10 @@ class Window:
                                   "-depth", 8, "rgb:-")
         return list(zip(pixels[0::3], pixels[1::3], pixels[2::3]))
 
-    def screenshot(self, path):
-        left, top, width, height = self.geometry()
-        self.desktop.run("import", "-silent", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}",
-                         "+repage", path)
+    def screenshot(self, path, height=None):
+        left, top, width, whole = self.geometry()
+        self.desktop.run("import", "-silent", "-window", "root", "-crop", f"{width}x{height or whole}+{left}+{top}",
+                         "+repage", "-strip", path)
 
     def activate(self):
         self.desktop.xdotool("windowactivate", "--sync", self.id)
@@ -118,7 +126,7 @@ class Window:
         self.desktop.keys("alt+F4")
 
     def wait_until_closed(self):
-        wait_for("a window to close", lambda: "IsViewable" not in self._info())
+        wait_for("a window to close", lambda: not self.is_open())
 
     def close(self):
         self.ask_to_close()

@@ -12,10 +12,6 @@ function(lumivane_library folder)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 
     add_library(${target} STATIC ${sources})
-    if(NOT sources MATCHES "\\.cpp")
-        file(CONFIGURE OUTPUT ${target}.cpp CONTENT "// Nothing yet.\n")
-        target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
-    endif()
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     # Ninja runs moc again only for files that it has seen, and would miss a header that the glob has just found.
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)

@@ -7,6 +7,8 @@
 #include "transfer/ProcessFullShow.h"
 #include "ui/editors/SpotInfo.h"
 
+#include <algorithm>
+
 using DataBaseModule::MyDB;
 
 namespace {
@@ -62,7 +64,10 @@ void SpotsListbox::NewSpot()
     const qint64 count = std::ssize(CurrentMainSpots);
     if (count >= Globals::MaxSpots)
         throw Problem(QString("The maximum spots (%1) have already been defined").arg(Globals::MaxSpots));
-    editNew({.ShowID = Globals::CurrentShow->ID, .SpotNum = count + 1});
+
+    // It must sort last even where an imported show has gaps, or it would take another spot's column of cues.
+    const qint64 highest = hasSpots() ? CurrentMainSpots.back().SpotNum : 0;
+    editNew({.ShowID = Globals::CurrentShow->ID, .SpotNum = std::max(count, highest) + 1});
 }
 
 void SpotsListbox::DeleteASpot()

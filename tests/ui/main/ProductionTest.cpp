@@ -1,4 +1,5 @@
 #include "MainTest.h"
+#include "cues/model/CueModel.h"
 #include "platform/Images.h"
 #include "state/Globals.h"
 #include "ui/common/RecordList.h"
@@ -151,6 +152,21 @@ TEST_F(Production, TakesNinetyNineSpotsAndNoMore)
 
     EXPECT_FALSE(withModal([&] { shortcut("Ctrl+Alt+A"); }, [](QWidget&) {}));
     EXPECT_THAT(user.messages, ElementsAre("The maximum spots (99) have already been defined"));
+}
+
+TEST_F(Production, NewSpotAfterAGapTakesNobodysCues)
+{
+    const Shows show = openShow({.spots = 3});
+    db().execute("UPDATE Spots SET SpotNum = 5 WHERE SpotNum = 3"); // As a show file may have it.
+    clickCell(list(), 0, 0);
+    choose(MenuItem::ShowLoad);
+    clickTab(Tab::Spots);
+    create([&] { shortcut("Ctrl+Alt+A"); }, {"New"});
+    EXPECT_THAT(columnOf(list(), 0), ElementsAre("1", "2", "5", "6"));
+
+    const CueModel grid(show.ID, db());
+    for (int column = 0; const Spot& spot : grid.spots())
+        EXPECT_EQ(grid.detail(grid.row(1), column++).SpotID, spot.ID);
 }
 
 TEST_F(Production, SpotRowNamesItsCodesAndLeavesUnknownOnesEmpty)

@@ -11,8 +11,24 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace {
+
+// Null for a file that is no picture.
+QImage readPicture(const QString& path)
+{
+    // Qt's usual limit turns away photographs of more than 33 megapixels, as many cameras take them.
+    constexpr int mostMegabytes = 1024;
+    const auto restore =
+        qScopeGuard([usual = QImageReader::allocationLimit()] { QImageReader::setAllocationLimit(usual); });
+    QImageReader::setAllocationLimit(mostMegabytes);
+
+    // A head shot from a telephone says only in its metadata which way is up.
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
 
 class PictureField : public QWidget
 {
@@ -44,10 +60,7 @@ private:
         if (path.isEmpty())
             return;
 
-        // A head shot from a telephone says only in its metadata which way is up.
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        const QImage picked = reader.read();
+        const QImage picked = readPicture(path);
         if (picked.isNull())
             return;
 

@@ -163,6 +163,20 @@ TEST_F(RecordEditors, CharacterFromTheNameOnlyEditorIsCompletedInTheFullOne)
     EXPECT_THAT(DataBaseModule::FindCharactersByShow(7, db()), ElementsAre(expected));
 }
 
+TEST_F(RecordEditors, PhotographOfManyMegapixelsIsTaken)
+{
+    QImage photograph(7200, 4800, QImage::Format_Mono);
+    photograph.fill(0);
+    photograph.save(scratch("photograph"), "PNG");
+
+    Character character{.Name = "Hamlet"};
+    use(CharacterInfo(character), [&](QWidget& window) {
+        pick(window, portrait, scratch("photograph"));
+        press(window, "Save");
+    });
+    EXPECT_EQ(Png::decode(character.Image).size(), QSize(600, 400));
+}
+
 TEST_F(RecordEditors, SceneNeedsANameAndAnUnknownTypeCanBeReplaced)
 {
     Scenes scene{.ShowID = 7, .Type = 42, .Order = 3};

@@ -28,9 +28,8 @@ void copy(benchmark::State& state, const ShowShape& shape)
 void copy_floor(benchmark::State& state, const ShowShape& shape)
 {
     constexpr const char* statements[]{
-        "INSERT INTO Spots SELECT Spots_id + ?3, Operator, Location, Fixture, ColFrame1, ColFrame2, "
-        "ColFrame3,"
-        " ColFrame4, ColFrame5, ColFrame6, Email, ?2, SpotNum, OrderOpt, IFrostOpt, Notes"
+        "INSERT INTO Spots SELECT Spots_id + ?3, Operator, Location, Fixture, ColFrame1, ColFrame2,"
+        " ColFrame3, ColFrame4, ColFrame5, ColFrame6, Email, ?2, SpotNum, OrderOpt, IFrostOpt, Notes"
         " FROM Spots WHERE ShowID = ?1",
         "INSERT INTO Characters SELECT Character_id + ?3, Name, ?2, Image, Actor, Info"
         " FROM Characters WHERE ShowID = ?1",

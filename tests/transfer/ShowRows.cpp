@@ -34,8 +34,8 @@ QStringList rowsOfShow(RowId showID, Database& db)
 {
     QStringList lines;
     for (const char* sql : {
-             "SELECT Venue, Location, LD, ImageSquare, ImageLandscape, CueCount FROM Shows WHERE Shows_id = "
-             "?",
+             "SELECT Venue, Location, LD, ImageSquare, ImageLandscape, CueCount"
+             " FROM Shows WHERE Shows_id = ?",
              "SELECT SpotNum, Operator, Fixture, ColFrame6, Email FROM Spots WHERE ShowID = ? ORDER BY 1",
              "SELECT SceneOrder, Name, Type FROM Scenes WHERE ShowID = ? ORDER BY 1",
              "SELECT Name, Actor, Image FROM Characters WHERE ShowID = ? ORDER BY 1",

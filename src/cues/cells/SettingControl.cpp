@@ -38,6 +38,12 @@ void SettingControl::show(const CueDetail& detail)
     else
         showText(text);
     m_saved = m_field->text();
+
+    // A text that is too long shows its start, and whoever types on does not run into a placeholder.
+    if (widget().window()->focusWidget() != &widget())
+        m_field->setCursorPosition(0);
+    else if (text == m_setting.placeholder)
+        m_field->selectAll();
 }
 
 // A value that the list does not offer stays at its top for as long as the pop-up is open.
@@ -50,10 +56,8 @@ void SettingControl::showChoice(const QString& text)
 
 void SettingControl::showText(const QString& text)
 {
-    if (text != m_field->text()) {
+    if (text != m_field->text())
         m_field->setText(text);
-        m_field->setCursorPosition(0);
-    }
 
     // A note is often longer than its field.
     if (text == m_setting.placeholder)

@@ -188,6 +188,30 @@ TEST_F(CueDetailInputWindowTest, TheClickedFieldTakesWhatIsTyped)
     EXPECT_EQ(screen.strayInput, 0);
 }
 
+TEST_F(CueDetailInputWindowTest, TypingOnAfterACommitNeverRunsIntoThePlaceholder)
+{
+    const auto lookAtAnotherWindow = [this] {
+        QWidget other;
+        for (QWidget* window : {&other, static_cast<QWidget*>(&screen)}) {
+            window->show();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+    };
+    const std::function<void()> commits[]{[this] { key(Qt::Key_Return); }, lookAtAnotherWindow};
+    for (const auto& commit : commits) {
+        open(CallerFullDetailContainer::notesBox.center());
+        key(Qt::Key_Delete);
+        commit();
+        EXPECT_EQ(detail.Notes, "");
+        type("On the");
+        commit();
+        type(" door");
+        popup->close();
+        EXPECT_EQ(detail.Notes, "On the door");
+    }
+}
+
 TEST_F(CueDetailInputWindowTest, StateButtonsCommitThenWriteAtOnceAndCanBeUndone)
 {
     open();

@@ -3,12 +3,10 @@
 #include "cues/editing/CueStore.h"
 #include "data/DataBaseModule.h"
 
-#include <QElapsedTimer>
-
+#include <malloc.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
-#include <map>
 #include <memory>
 
 using DataBaseModule::MyDB;
@@ -45,27 +43,61 @@ std::string selectDetails(RowId showID)
            + std::to_string(showID);
 }
 
-void load(benchmark::State& state, const ShowShape& shape)
+std::unique_ptr<CueModel> loadModel(RowId showID)
+{
+    return std::make_unique<CueModel>(showID, MyDB(), Progress([](const QString&) {}));
+}
+
+int readRows(RowId showID)
+{
+    int count = 0;
+    for (const std::string& select : {selectHeaders(showID), selectDetails(showID)}) {
+        const Prepared rows = prepare(select);
+        // Asked once: to ask each value for its type would be more than the bare minimum.
+        std::vector<int> texts;
+        std::vector<int> integers;
+        for (int column = 0; column < sqlite3_column_count(rows.get()); ++column) {
+            const std::string_view type = sqlite3_column_decltype(rows.get(), column);
+            (type == "TEXT" ? texts : integers).push_back(column);
+        }
+
+        for (; sqlite3_step(rows.get()) == SQLITE_ROW; ++count) {
+            for (const int column : texts)
+                benchmark::DoNotOptimize(sqlite3_column_text(rows.get(), column));
+            for (const int column : integers)
+                benchmark::DoNotOptimize(sqlite3_column_int64(rows.get(), column));
+        }
+    }
+    return count;
+}
+
+// Again and again: the pages are decrypted already, and the heap has the last run's memory to give.
+void timeRepeated(benchmark::State& state, const ShowShape& shape, const auto& job)
 {
     const RowId showID = loadShow(shape).ID;
-    const auto loadOnce = [&] {
-        const CueModel model(showID, MyDB(), {[](const QString&) {}});
-        benchmark::DoNotOptimize(model.rowCount());
-    };
-
-    // A process's first load also waits for fresh memory from the system, which varies much with the machine.
-    // It is told apart, so that the figure does not depend on the number of iterations.
-    static std::map<RowId, qint64> firstLoad;
-    if (!firstLoad.contains(showID)) {
-        QElapsedTimer timer;
-        timer.start();
-        loadOnce();
-        firstLoad[showID] = timer.elapsed();
-    }
-    state.counters["first_ms"] = double(firstLoad[showID]);
-
+    job(showID);
     for (auto _ : state)
-        loadOnce();
+        job(showID);
+}
+
+// As after the program's start: every page has to be decrypted, and all memory to be asked of the system.
+void timeFirst(benchmark::State& state, const ShowShape& shape, const auto& job)
+{
+    const RowId showID = loadShow(shape).ID;
+    decltype(job(showID)) result{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        result = {};
+        sqlite3_db_release_memory(MyDB().handle());
+        malloc_trim(0);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(result = job(showID));
+    }
+}
+
+void load(benchmark::State& state, const ShowShape& shape)
+{
+    timeRepeated(state, shape, loadModel);
 
     // Of the whole process, so it speaks for this case only when that runs alone.
     rusage usage{};
@@ -75,21 +107,17 @@ void load(benchmark::State& state, const ShowShape& shape)
 
 void load_floor(benchmark::State& state, const ShowShape& shape)
 {
-    const RowId showID = loadShow(shape).ID;
-    for (auto _ : state) {
-        for (const std::string& select : {selectHeaders(showID), selectDetails(showID)}) {
-            const Prepared rows = prepare(select);
-            const int columns = sqlite3_column_count(rows.get());
-            while (sqlite3_step(rows.get()) == SQLITE_ROW) {
-                for (int column = 0; column < columns; ++column) {
-                    if (sqlite3_column_type(rows.get(), column) == SQLITE_TEXT)
-                        benchmark::DoNotOptimize(sqlite3_column_text(rows.get(), column));
-                    else
-                        benchmark::DoNotOptimize(sqlite3_column_int64(rows.get(), column));
-                }
-            }
-        }
-    }
+    timeRepeated(state, shape, readRows);
+}
+
+void first_load(benchmark::State& state, const ShowShape& shape)
+{
+    timeFirst(state, shape, loadModel);
+}
+
+void first_load_floor(benchmark::State& state, const ShowShape& shape)
+{
+    timeFirst(state, shape, readRows);
 }
 
 void store(benchmark::State& state, const ShowShape& shape)
@@ -98,7 +126,7 @@ void store(benchmark::State& state, const ShowShape& shape)
     UndoHistory history(model);
     CueStore cueStore(model, history, MyDB());
     for (auto _ : state)
-        cueStore.SaveCues({[](const QString&) {}});
+        require(cueStore.SaveCues({[](const QString&) {}}));
 }
 
 // A table's rows, held in the form in which the database takes them, and the statement that rewrites one.
@@ -174,6 +202,8 @@ LUMIVANE_BENCHMARK(load, musical);
 LUMIVANE_BENCHMARK(load_floor, musical);
 LUMIVANE_BENCHMARK(load, arena);
 LUMIVANE_BENCHMARK(load_floor, arena);
+LUMIVANE_BENCHMARK(first_load, arena);
+LUMIVANE_BENCHMARK(first_load_floor, arena);
 LUMIVANE_BENCHMARK(store, musical);
 LUMIVANE_BENCHMARK(store_floor, musical);
 LUMIVANE_BENCHMARK(store, arena);

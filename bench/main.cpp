@@ -20,10 +20,15 @@ struct Ratio
 };
 
 constexpr std::array ratios{
-    Ratio{"load/arena", "load_floor/arena", 2},   Ratio{"paint/arena", "paint/musical", 1.5},
-    Ratio{"paint/arena", "paint_floor/arena", 3}, Ratio{"store/arena", "store_floor/arena", 2},
-    Ratio{"swap/arena", "load/arena", 0.1},       Ratio{"sheets/musical", "sheets_floor/musical", 2.5},
-    Ratio{"follow/arena", "paint/arena", 2},      Ratio{"copy/arena", "copy_floor/arena", 3},
+    Ratio{"load/arena", "load_floor/arena", 2},
+    Ratio{"paint/arena", "paint/musical", 1.5},
+    Ratio{"paint/arena", "paint_floor/arena", 3},
+    Ratio{"store/arena", "store_floor/arena", 2},
+    Ratio{"swap/arena", "load/arena", 0.1},
+    Ratio{"sheets/musical", "sheets_floor/musical", 2.5},
+    Ratio{"follow/arena", "paint/arena", 2},
+    Ratio{"copy/arena", "copy_floor/arena", 3},
+    Ratio{"first_load/arena", "first_load_floor/arena", 2},
 };
 
 // Ends the usual table with the ratios, which are the figures to quote.
@@ -51,7 +56,7 @@ public:
             if (!m_times.contains(job) || !m_times.contains(floor))
                 continue;
             const double ratio = m_times[job] / m_times[floor];
-            std::printf("%-15s = %6.3f x %-21s (at most %g)%s\n", job, ratio, floor, limit,
+            std::printf("%-16s = %6.3f x %-22s (at most %g)%s\n", job, ratio, floor, limit,
                         ratio > limit ? "  TOO SLOW" : "");
         }
     }

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <array>
 #include <cstdio>
 #include <map>
@@ -65,6 +67,17 @@ private:
     std::map<std::string, double> m_times;
 };
 
+// By default the heap hands large blocks back to the system at once, and pays for fresh pages at the next
+// use. Whether a case is hit depends on what happens to lie at the heap's top: QPdfWriter takes 32 MB for
+// each page, which more than doubled the time of a floor and spared its job.
+void keepFreedMemory()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20); // The largest that is allowed.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+}
+
 } // namespace
 
 Shows& loadShow(const ShowShape& shape)
@@ -88,6 +101,7 @@ int main(int argc, char* argv[])
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
+    keepFreedMemory();
     const QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");

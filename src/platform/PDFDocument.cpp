@@ -74,7 +74,7 @@ void PDFDocument::Append()
 void PDFDocument::WriteText(QPointF topLeft, const QString& text, PDFFont font, qreal maximumWidth)
 {
     const QString line = text.simplified();
-    const qreal width = QFontMetricsF(font.toQFont()).horizontalAdvance(line) + 1;
+    const qreal width = font.widthFor(line);
     const qreal scale = std::min(1.0, maximumWidth / width);
 
     m_painter.setPen(Qt::black);

@@ -51,6 +51,11 @@ QFont PDFFont::toQFont() const
     return font;
 }
 
+qreal PDFFont::widthFor(const QString& text) const
+{
+    return QFontMetricsF(toQFont()).horizontalAdvance(text) + 1;
+}
+
 PDFText::PDFText(const QString& text, PDFFont font, qreal width, Qt::Alignment align, Fit fit)
     : m_size(width, font.lineHeight())
 {

@@ -18,6 +18,8 @@ struct PDFFont
 
     QFont toQFont() const;
     qreal lineHeight() const { return 1.15 * size; }
+    /// Enough for the text to stand on one line.
+    qreal widthFor(const QString& text) const;
 };
 
 /// Plain text that has been set in lines of a given width, once, to be both measured and drawn.

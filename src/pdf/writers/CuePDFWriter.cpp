@@ -13,15 +13,17 @@ struct Column
     const char* heading;
     qreal width;
     QString CueLine::*text;
+    PDFText::Fit fit = PDFText::Fit::Wrap;
 };
 
+// The columns of one short word shrink it: "WHOL" above "E" cannot be read at a glance.
 constexpr std::array columns{
     Column{"Character", 121, &CueLine::character},
     Column{"Action", 95, &CueLine::action},
-    Column{"%", 45, &CueLine::intensity},
-    Column{"S", 40, &CueLine::size},
+    Column{"%", 45, &CueLine::intensity, PDFText::Fit::Shrink},
+    Column{"S", 40, &CueLine::size, PDFText::Fit::Shrink},
     Column{"F", 35, &CueLine::frame},
-    Column{"T", 35, &CueLine::time},
+    Column{"T", 35, &CueLine::time, PDFText::Fit::Shrink},
     Column{"Location", 156, &CueLine::location},
 };
 
@@ -31,12 +33,13 @@ constexpr qreal rowHeight = 25;
 
 // One spot's part of a row.
 template <class TextOf>
-PDFTable spotBlock(qreal height, const PDFStyle& style, TextOf textOf)
+PDFTable spotBlock(qreal height, PDFStyle style, TextOf textOf)
 {
     std::vector<qreal> widths;
     std::vector<PDFCell> cells;
     for (const Column& column : columns) {
         widths.push_back(column.width);
+        style.fit = column.fit;
         cells.push_back({textOf(column), style});
     }
     widths.pop_back();

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qreal topMargin = 10;
@@ -14,6 +16,18 @@ constexpr qreal footerClearance = 4;
 PDFStyle italic(int size, Qt::Alignment align)
 {
     return {.font = {size, PDFFont::Face::Italic}, .align = align};
+}
+
+PDFTable headerTable(qreal width, const QString& title, const QString& showTitle, const QString& version)
+{
+    const PDFStyle outer = italic(10, Qt::AlignLeft);
+    PDFStyle between = italic(10, Qt::AlignHCenter);
+    between.padding = {6, 0, 6, 0};
+
+    // A tenth of an A4 page would part "Cheat Sheet 5" from its number.
+    const qreal titleWidth = std::max(0.1 * width, outer.font.widthFor(title));
+    return PDFTable(width, {titleWidth, 0.65 * width - titleWidth})
+        .AddRow(1, {{title, outer}, {showTitle, between}, {version, outer}});
 }
 
 } // namespace
@@ -26,14 +40,9 @@ LVNPDFWriter::LVNPDFWriter(const Shows& show, const Setup& setup)
                                    .title = setup.title})
     , m_show(show)
     , m_setup(setup)
-    , m_headTableAll(ourwidth(), {0.1 * ourwidth(), 0.55 * ourwidth()})
+    , m_headTableAll(headerTable(ourwidth(), setup.title, show.Title, versionText()))
     , m_logo(Pictures::logogold32p.path())
 {
-    PDFStyle between = italic(10, Qt::AlignHCenter);
-    between.padding = {6, 0, 6, 0};
-    m_headTableAll.AddRow(1, {{setup.title, italic(10, Qt::AlignLeft)},
-                              {show.Title, between},
-                              {versionText(), italic(10, Qt::AlignLeft)}});
 }
 
 void LVNPDFWriter::my_PDFInit()

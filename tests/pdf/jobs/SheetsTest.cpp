@@ -142,7 +142,7 @@ TEST_F(SheetsTest, RowsShowWhatEachSpotDoes)
                            .CharID = Globals::CurrentCharacters[1].ID,
                            .Actions = "PICK UP",
                            .Intensity = "80%",
-                           .Size = "H+S",
+                           .Size = "WHOLE", // Wider than its column.
                            .Time = 3,
                            .SpotFrame = 4,
                            .Location = "DSL"};
@@ -158,7 +158,7 @@ TEST_F(SheetsTest, RowsShowWhatEachSpotDoes)
 
     const PdfReader cueSheet = sheet("Show1_Spot1_multi2_Cues_v1.pdf");
     const QString headings = "Character Action % S F T Location ";
-    const QString block = "Character 2 PICK UP 80% H+S 4 3s DSL ";
+    const QString block = "Character 2 PICK UP 80% WHOLE 4 3s DSL ";
     EXPECT_THAT(cueSheet.pages().at(1),
                 Reads("Spots 1 - 2 Sample Version: Tech (1) Q " + headings + headings + "Scene 1 1 " + block
                       + "3 " + block + block + "Notes: Notes: Go on the door Lumivane"));
@@ -225,7 +225,7 @@ TEST_F(SheetsTest, TheFrontPagePresentsShowAndSpots)
 
 TEST_F(SheetsTest, FullLengthTextsKeepClearOfEachOtherAndOfTheFooter)
 {
-    constexpr int cues = 24;
+    constexpr int cues = 30;
     Shows& show = loadSampleShow({.spots = 4, .cues = cues, .scenes = 3, .characters = 1});
     for (QString* text : {&show.Title, &show.Venue, &show.Location, &show.Producer, &show.AssociateLD,
                           &show.AssistantLD, &show.Programmer, &show.ProductionLX})
@@ -261,6 +261,9 @@ TEST_F(SheetsTest, FullLengthTextsKeepClearOfEachOtherAndOfTheFooter)
         expectTidyPages(sheet(name));
         EXPECT_THAT(sheet(name).text(), Reads(" 1001.505AB "));
     }
+    const PdfReader cheatSheet = sheet("Show1_Spot1_multi4_Cheat_v1.pdf");
+    EXPECT_EQ(cheatSheet.boxOf("-", 2).top(), cheatSheet.boxOf("Cheat", 2).top())
+        << "the header's title wraps";
 }
 
 } // namespace

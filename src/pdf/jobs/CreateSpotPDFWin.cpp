@@ -46,9 +46,9 @@ void CreateSpotPDFWin::makePDFs()
 
     PDFlistid =
         DoAllPDFs(show, m_model, DescField->text(), tickedFormats(), db, [this] { keepWheelTurning(); }).ID;
-    // The version stands, whatever becomes of the old ones.
+    // The version stands, whatever becomes of the old ones and of their list.
     attempt([&] { removeOldVersions(show.ID, Globals::InterfaceConfig, db); });
-    emit pdfsChanged();
+    attempt([this] { emit pdfsChanged(); });
 
     // What was clicked or typed in the last moments is dropped like the rest.
     QCoreApplication::processEvents();

@@ -48,6 +48,11 @@ void SheetSet::CreatePDFs(SheetFormat format)
         const SpotRun run{.path = PdfFiles::sheet(m_show.ID, m_show.CueVersion, m_spots, first, format),
                           .title = sheetTitle(spots, format),
                           .spots = spots};
+        // Otherwise one sheet would replace the other, and go to both operators.
+        if (m_written.contains(run.path))
+            throw Problem(QString("Two spots have the number %1, so their sheets cannot be told apart")
+                              .arg(spots.front().SpotNum));
+
         if (cheatSheet)
             writeSheet(CheatPDFWriter(m_show, run), first, spots.size());
         else

@@ -20,7 +20,7 @@ public:
     ~SheetSet();
     Q_DISABLE_COPY_MOVE(SheetSet)
 
-    /// Writes the sheets of one format for all spots, hidden or not. Throws PDFStopped.
+    /// Writes the sheets of one format for all spots, hidden or not. Throws PDFStopped or a Problem.
     void CreatePDFs(SheetFormat format);
 
     void keep() { m_kept = true; }

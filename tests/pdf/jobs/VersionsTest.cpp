@@ -162,6 +162,19 @@ TEST_F(VersionsTest, AVersionThatCannotBeRecordedLeavesNothingBehind)
     EXPECT_THAT(folders(), IsEmpty());
 }
 
+TEST_F(VersionsTest, OneSpotsSheetNeverReplacesAnothers)
+{
+    Spot& second = Globals::CurrentSpots[1];
+    second.SpotNum = 1;
+    second.UpdateSpotDB(db());
+    attempt([this] { makeVersion(allFormats); });
+
+    EXPECT_THAT(user.messages,
+                ElementsAre("Two spots have the number 1, so their sheets cannot be told apart"));
+    EXPECT_THAT(storedVersions(), IsEmpty());
+    EXPECT_THAT(folders(), IsEmpty());
+}
+
 TEST_F(VersionsTest, DuringTheJobTheWheelShowsAndInputIsDropped)
 {
     CreateSpotPDFWin window(model());

@@ -114,8 +114,8 @@ void EmailSpotPDF::DoJob()
     const MailingChoice chosen = choice();
 
     QString objections = account ? "" : MailAccounts::noProvider + u'\n';
-    if (const QString single = chosen.singleAddress.value_or("");
-        !single.isEmpty() && !Globals::CheckEmail(single))
+    const QString single = chosen.singleAddress.value_or("");
+    if (!single.isEmpty() && !(Globals::CheckEmail(single) && envelopeAddress(single)))
         objections += "The alternative email address for all the PDF's doesn't look valid";
     if (!objections.isEmpty())
         throw Problem(objections);

@@ -17,13 +17,22 @@ struct Mailbox
     QString address;
 };
 
-Mailbox parseMailbox(const QString& text)
+// Of two addresses a server may take one and say nothing of the other, and stray words may make a
+// stranger's address. Neither must pass for sent.
+std::optional<Mailbox> parseMailbox(const QString& text)
 {
-    static const QRegularExpression withName(R"re(^\s*"?(.*?)"?\s*<([^<>]*)>)re");
-    const QRegularExpressionMatch match = withName.match(text);
-    if (!match.hasMatch())
-        return {.address = text.trimmed()};
-    return {.name = match.captured(1), .address = match.captured(2).trimmed()};
+    static const QRegularExpression withName(R"re(^\s*"?(.*?)"?\s*<([^<>]*)>[^@]*$)re");
+    static const QRegularExpression strayCharacter(R"([\s<>(),;:"])");
+
+    Mailbox mailbox{.address = text.trimmed()};
+    if (const QRegularExpressionMatch match = withName.match(text); match.hasMatch())
+        mailbox = {.name = match.captured(1), .address = match.captured(2).trimmed()};
+
+    const bool namesAnother = mailbox.address.count(u'@') > 1
+                              || (mailbox.name.contains(u'@') && !Text::same(mailbox.name, mailbox.address));
+    if (namesAnother || mailbox.address.contains(strayCharacter) || Text::hasControlCharacter(text))
+        return std::nullopt;
+    return mailbox;
 }
 
 // RFC 2047: a word is at most 75 bytes long and holds whole characters.
@@ -55,9 +64,8 @@ QByteArray subjectField(QString subject)
 
 QByteArray addressField(const QString& mailbox)
 {
-    const QByteArray address = envelopeAddress(mailbox).value_or(QString()).toUtf8();
-    const QString name = parseMailbox(mailbox).name;
-    return name.isEmpty() ? address : encodedWords(name) + " <" + address + '>';
+    const auto [name, address] = parseMailbox(mailbox).value_or(Mailbox());
+    return name.isEmpty() ? address.toUtf8() : encodedWords(name) + " <" + address.toUtf8() + '>';
 }
 
 // Some providers turn away a message without one.
@@ -95,7 +103,6 @@ QByteArrayList EmailMessage::headers(const QString& sender) const
 
 std::optional<QString> envelopeAddress(const QString& mailbox)
 {
-    if (Text::hasControlCharacter(mailbox))
-        return std::nullopt;
-    return parseMailbox(mailbox).address;
+    const std::optional<Mailbox> parsed = parseMailbox(mailbox);
+    return parsed ? std::optional(parsed->address) : std::nullopt;
 }

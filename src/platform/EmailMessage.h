@@ -28,5 +28,5 @@ struct EmailMessage
 };
 
 /// The address of "Name <address>", or else the whole text, without blanks around it. Whether there is such
-/// a mailbox is for the server to say; only a text with a control character gives nothing.
+/// a mailbox is for the server to say, but a second address, stray words or a control character give nothing.
 std::optional<QString> envelopeAddress(const QString& mailbox);

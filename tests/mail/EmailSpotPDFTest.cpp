@@ -220,8 +220,10 @@ TEST_F(EmailSpotPDFTest, WhatCannotBeSentIsToldAtOnce)
                     ElementsAre("Problems contacting the LVN mail system, please try again\n" + badAddress));
 
         Globals::EMailConfig.Provider = EC_Config::Account::OwnServer;
-        setSingleAddress(window, "ann@a.example\r\nBcc: eve@a.example");
-        EXPECT_THAT(send(window), ElementsAre(badAddress));
+        for (const char* address : {"ann@a.example\r\nBcc: eve@a.example", "ann@a.example, bob@a.example"}) {
+            setSingleAddress(window, address);
+            EXPECT_THAT(send(window), ElementsAre(badAddress));
+        }
 
         setSingleAddress(window, "");
         press(window, "Deselect All");

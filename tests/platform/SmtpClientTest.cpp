@@ -150,6 +150,30 @@ TEST_F(SmtpClientTest, LineBreaksAddNoHeaderAndNoRecipient)
     EXPECT_FALSE(mail.headers.contains("Bcc"));
 }
 
+TEST_F(SmtpClientTest, ATextThatIsMoreThanOneAddressGoesToNobody)
+{
+    const SmtpServer server;
+    for (const char* recipient :
+         {"ann@a.example, bob@a.example", "ann@a.example@b.example",
+          "Ann <ann@a.example>, Bob <bob@a.example>", "joann@a.example; Ann <ann@a.example>",
+          "Ann <ann@a.example> bob@a.example", "ann smith@a.example", "ann@a.example> NOTIFY=NEVER"}) {
+        EXPECT_THAT(run(server.account(), {messageTo(recipient)}),
+                    ElementsAre("Invalid email address", "some refused"))
+            << recipient;
+    }
+    for (const char* recipient :
+         {"o'neil+cues@a.example", "ann@a.example <Ann@a.example>", "Smith, Ann <ann@a.example> (bridge)"})
+        EXPECT_EQ(run(server.account(), {messageTo(recipient)}).last(), "all sent") << recipient;
+}
+
+TEST_F(SmtpClientTest, TheChosenTlsVersionIsOnlyAMinimum)
+{
+    const SmtpServer server; // Speaks nothing below 1.2.
+    SmtpAccount account = server.account();
+    account.minimumTls = SmtpAccount::Tls::V10;
+    EXPECT_EQ(run(account, {messageTo("ann@a.example")}).last(), "all sent");
+}
+
 TEST_F(SmtpClientTest, NothingIsHeardOfACancelledRun)
 {
     // Cancelled while it waits for a greeting ...

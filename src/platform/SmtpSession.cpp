@@ -170,14 +170,28 @@ void SmtpSession::setAccount()
     set(CURLOPT_USE_SSL, long(CURLUSESSL_ALL)); // No STARTTLS, no mail.
     set(CURLOPT_SSLVERSION, tlsVersions[int(m_account.minimumTls)]);
     set(CURLOPT_SSL_OPTIONS, long(CURLSSLOPT_NATIVE_CA));
-    // This replaces the default bundle only: the system's store and folder of certificates still count.
     if (!m_account.caFile.isEmpty())
-        set(CURLOPT_CAINFO, QFile::encodeName(m_account.caFile).constData());
+        trustAlso(m_account.caFile);
 
     if (!m_account.user.isEmpty()) {
         set(CURLOPT_USERNAME, m_account.user.toUtf8().constData());
         set(CURLOPT_PASSWORD, m_account.password.toUtf8().constData());
     }
+}
+
+// The library takes one bundle only, so the file alone would push out the system's.
+void SmtpSession::trustAlso(const QString& caFile)
+{
+    const char* systemBundle = nullptr;
+    curl_easy_getinfo(m_curl.get(), CURLINFO_CAINFO, &systemBundle);
+
+    QByteArray certificates;
+    for (const QString& path : {QFile::decodeName(systemBundle), caFile}) {
+        if (QFile file(path); file.exists() && file.open(QIODevice::ReadOnly))
+            certificates += file.readAll() + '\n';
+    }
+    curl_blob bundle{certificates.data(), size_t(certificates.size()), CURL_BLOB_COPY};
+    set(CURLOPT_CAINFO_BLOB, &bundle);
 }
 
 void SmtpSession::setCallbacks()

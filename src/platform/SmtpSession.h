@@ -50,6 +50,7 @@ private:
     template <class Value>
     void set(CURLoption option, Value value);
     void setAccount();
+    void trustAlso(const QString& caFile);
     void setCallbacks();
 
     void readReply(QByteArrayView line);

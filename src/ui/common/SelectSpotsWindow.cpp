@@ -14,12 +14,12 @@ SelectSpotsWindow::SelectSpotsWindow(const QString& title)
     : Window({.title = title, .size = {427, 160}, .ignoreSaved = true})
 {
     Form form(*this);
-    const SpotGrid* SpotGroup = SpotGrid::InitSelectSpots(
-        form, {.group = {122, 20, 285, 120}, .deselectAll = {20, 25, 90, 20}, .selectAll = {20, 55, 90, 20}});
-    QPushButton* ContinueButton = form.button("Continue", {20, 90, 90, 20}, [this, SpotGroup] {
+    form.button("Cancel", {20, 120, 90, 20}, [this] { close(); });
+    QPushButton* ContinueButton = form.button("Continue", {20, 90, 90, 20}, [this] {
         m_choice = SpotGroup->ticks();
         close();
     });
-    form.button("Cancel", {20, 120, 90, 20}, [this] { close(); });
+    SpotGroup = SpotGrid::InitSelectSpots(
+        form, {.group = {122, 20, 285, 120}, .deselectAll = {20, 25, 90, 20}, .selectAll = {20, 55, 90, 20}});
     setButtons(ContinueButton, nullptr);
 }

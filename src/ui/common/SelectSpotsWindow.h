@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+class SpotGrid;
+
 /// Asks which spots of the loaded show a command applies to.
 class SelectSpotsWindow : public Window
 {
@@ -17,5 +19,6 @@ public:
 private:
     explicit SelectSpotsWindow(const QString& title);
 
+    SpotGrid* SpotGroup;
     std::optional<std::vector<bool>> m_choice;
 };

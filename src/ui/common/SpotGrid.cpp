@@ -6,6 +6,7 @@
 #include "ui/common/Form.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 namespace {
 
@@ -25,8 +26,10 @@ SpotGrid* SpotGrid::InitSelectSpots(Form& form, const Layout& layout)
 {
     auto* grid = form.add<SpotGrid>(
         layout.group, Globals::GetSpotsCommon(Globals::CurrentShow.value().ID, DataBaseModule::MyDB()));
-    form.anchor(grid, Form::allEdges);
-    form.button("Deselect All", layout.deselectAll, [grid] { grid->tickAll(false); });
+    form.anchor(grid, Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
+    QWidget* previous = form.button("Deselect All", layout.deselectAll, [grid] { grid->tickAll(false); });
+    for (QCheckBox* box : grid->RefSpotBox)
+        setTabOrder(std::exchange(previous, box), box);
     form.button("Select All", layout.selectAll, [grid] { grid->tickAll(true); });
     grid->makeRoom();
     return grid;

@@ -1,12 +1,12 @@
 #include "desklink/OurSC_UDP.h"
 
 #include "desklink/Framing.h"
-#include "platform/NetworkInterfaces.h"
 #include "state/Globals.h"
 
 #include <QHostInfo>
 #include <QNetworkDatagram>
 #include <QNetworkProxy>
+#include <QOperatingSystemVersion>
 
 OurSC_UDP::OurSC_UDP()
 {
@@ -53,7 +53,15 @@ void OurSC_UDP::DoConnect()
     else if (OurUDPNIC < 0 || OurUDPNIC >= interfaces.size())
         reportError(QAbstractSocket::SocketAddressNotAvailableError, "There is no such network interface");
     else
-        m_socket.bind(interfaces[OurUDPNIC].address, port);
+        bind(interfaces[OurUDPNIC], port);
+}
+
+void OurSC_UDP::bind(const NetworkInterface& network, quint16 port)
+{
+    // Some desks broadcast, and only Windows hands that to a socket that is bound to one address.
+    constexpr bool onWindows = QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
+    m_network = network;
+    m_socket.bind(onWindows ? network.address : QHostAddress(QHostAddress::AnyIPv4), port);
 }
 
 void OurSC_UDP::DoDisConnect()
@@ -87,7 +95,14 @@ void OurSC_UDP::receive()
 {
     while (isConnected() && m_socket.hasPendingDatagrams()) {
         const QNetworkDatagram datagram = m_socket.receiveDatagram();
-        if (m_deskAddresses.contains(datagram.senderAddress()))
+        if (isFromDesk(datagram))
             emit DataIn(DeskPackets::Get_SCPacket(datagram.data(), Globals::OSCConfig));
     }
+}
+
+bool OurSC_UDP::isFromDesk(const QNetworkDatagram& datagram) const
+{
+    const bool onOurNetwork = datagram.destinationAddress() == m_network.address
+                              || datagram.interfaceIndex() == m_network.systemIndex;
+    return onOurNetwork && m_deskAddresses.contains(datagram.senderAddress());
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "desklink/DeskSocket.h"
+#include "platform/NetworkInterfaces.h"
 
 #include <QUdpSocket>
 
 #include <optional>
 
-/// A local UDP port that hears one desk, and drops what any other machine sends.
+/// A local UDP port that hears one desk on one interface, broadcasts included, and drops everything else.
 class OurSC_UDP : public DeskSocket
 {
     Q_OBJECT
@@ -35,9 +36,12 @@ signals:
 
 private:
     void setDeskAddresses(QList<QHostAddress> addresses);
+    void bind(const NetworkInterface& network, quint16 port);
     void receive();
+    bool isFromDesk(const QNetworkDatagram& datagram) const;
 
     QUdpSocket m_socket;
+    NetworkInterface m_network;
     QList<QHostAddress> m_deskAddresses;
     std::optional<int> m_lookUp; // The only one whose answer still counts.
 };

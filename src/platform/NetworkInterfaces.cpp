@@ -10,7 +10,7 @@ QList<NetworkInterface> networkInterfaces()
     for (const QNetworkInterface& adapter : QNetworkInterface::allInterfaces()) {
         for (const QNetworkAddressEntry& entry : adapter.addressEntries()) {
             if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
-                found.append({adapter.hardwareAddress(), entry.ip()});
+                found.append({adapter.hardwareAddress(), entry.ip(), uint(adapter.index())});
                 break;
             }
         }

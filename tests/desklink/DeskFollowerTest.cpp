@@ -1,6 +1,7 @@
 #include "desklink/DeskFollower.h"
 
 #include "desklink/Framing.h"
+#include "platform/NetworkInterfaces.h"
 #include "state/Globals.h"
 #include "support/AppTest.h"
 #include "support/FakeDesk.h"
@@ -153,7 +154,7 @@ TEST_F(DeskFollowerTest, JoinsAFrameAcrossReadsButNotAcrossConnections)
     EXPECT_TRUE(hears("3"));
 }
 
-TEST_F(DeskFollowerTest, HearsOnlyTheDeskItNames)
+TEST_F(DeskFollowerTest, HearsOnlyTheDeskItNamesAndItsBroadcastsToo)
 {
     FakeDesk desk(DeskWire::bareUdp);
     xSC_Config settings = desk.settings();
@@ -162,12 +163,29 @@ TEST_F(DeskFollowerTest, HearsOnlyTheDeskItNames)
 
     QUdpSocket stranger;
     ASSERT_TRUE(stranger.bind(QHostAddress("127.0.0.2")));
-    stranger.writeDatagram(DeskWire::bareUdp.cueFrame("666"), QHostAddress::LocalHost,
-                           settings.OurUDPPort.toUShort());
-    desk.send("");
+    for (const char* target : {"127.0.0.1", "127.255.255.255"}) {
+        SCOPED_TRACE(target);
+        desk.target = QHostAddress(target);
+        stranger.writeDatagram(DeskWire::bareUdp.cueFrame("666"), desk.target,
+                               settings.OurUDPPort.toUShort());
+        desk.send("");
+        desk.fire("7");
+        ASSERT_TRUE(hears("7"));
+        EXPECT_THAT(std::exchange(cues, {}), ElementsAre("7"));
+    }
+}
+
+TEST_F(DeskFollowerTest, HearsNothingOnAnInterfaceThatWasNotChosen)
+{
+    if (networkInterfaces().first().address.isLoopback())
+        GTEST_SKIP() << "this machine has no second interface";
+
+    FakeDesk desk(DeskWire::bareUdp);
+    xSC_Config settings = desk.settings();
+    settings.OurUDPNIC = 0;
+    ASSERT_TRUE(switchOn(settings));
     desk.fire("7");
-    ASSERT_TRUE(hears("7"));
-    EXPECT_THAT(cues, ElementsAre("7"));
+    EXPECT_FALSE(waitUntil([this] { return !cues.isEmpty(); }, 200));
 }
 
 TEST_F(DeskFollowerTest, SavedSettingsChangeTheParsingAtOnceAndTheSocketLater)

@@ -26,7 +26,7 @@ QByteArray bytesOf(qint32 number)
 quint16 freeUdpPort()
 {
     QUdpSocket probe;
-    EXPECT_TRUE(probe.bind(QHostAddress(QHostAddress::LocalHost)));
+    EXPECT_TRUE(probe.bind(QHostAddress(QHostAddress::AnyIPv4)));
     return probe.localPort();
 }
 
@@ -85,7 +85,7 @@ FakeDesk::FakeDesk(const DeskWire& wire)
 void FakeDesk::send(const QByteArray& bytes)
 {
     if (!m_wire.isTcp()) {
-        m_udp.writeDatagram(bytes, QHostAddress::LocalHost, m_settings.OurUDPPort.toUShort());
+        m_udp.writeDatagram(bytes, target, m_settings.OurUDPPort.toUShort());
     } else if (QTcpSocket* socket = connection()) {
         socket->write(bytes);
         socket->flush();

@@ -44,6 +44,7 @@ public:
     /// Closes the TCP connection.
     void hangUp();
 
+    QHostAddress target = QHostAddress::LocalHost; ///< Where the datagrams go.
     QByteArray received;
     int connections = 0; ///< Those that are open now.
 

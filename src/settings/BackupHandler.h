@@ -3,12 +3,13 @@
 #include "platform/DatabaseBackup.h"
 #include "platform/LiveObjects.h"
 
+#include <QEventLoopLocker>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
 
 /// Backs the main database up from the event loop and tells the user how that ends. It belongs to no window,
-/// so the backup goes on when Settings is closed.
+/// so the backup goes on when Settings is closed, and the program waits for it after its last window.
 class BackupHandler : public QObject, public Counted<BackupHandler>
 {
 public:
@@ -25,6 +26,7 @@ private:
     void Complete();
     static void Error(int code);
 
+    QEventLoopLocker m_keepsProgramRunning;
     QPointer<QProgressBar> BackupProgressBar;
     std::optional<DatabaseBackup> m_backup;
     QTimer m_pause;

@@ -3,8 +3,10 @@
 #include "platform/SiteSettings.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QTimer>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -75,12 +77,17 @@ TEST_F(BackupTabTest, ABackupInThePlaceOfTheDatabaseHasEveryShow)
     EXPECT_THAT(contentOf(db()), ElementsAre("ok", "Sample", "Big", "10012"));
 }
 
-TEST_F(BackupTabTest, TheBackupGoesOnWhenTheWindowCloses)
+TEST_F(BackupTabTest, TheProgramOutlivesItsLastWindowToFinishTheBackup)
 {
     storeSampleShow(db(), bigShow);
-    startBackup(target);
-    closeWindow();
-    EXPECT_THAT(outcome(), ElementsAre("Backup Complete."));
+    QTimer::singleShot(0, [this] {
+        startBackup(target);
+        window().close();
+    });
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    QGuiApplication::exec();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    ASSERT_THAT(user.messages, ElementsAre("Backup Complete."));
 
     Database copy(target, key, Database::Access::ReadOnly);
     EXPECT_EQ(contentOf(copy), contentOf(db()));
@@ -117,17 +124,37 @@ TEST_F(BackupTabTest, ACopyThatStopsHalfWayLeavesTheEarlierBackupWhole)
     EXPECT_THAT(filesBeside(), ElementsAre("copy.bak"));
 }
 
-TEST_F(BackupTabTest, TheCopyWaitsWhileTheDatabaseIsBusyAndTakesInWhatIsStored)
+TEST_F(BackupTabTest, TheCopyTakesInWhatIsStoredMeanwhileButNothingThatIsRolledBack)
 {
     storeSampleShow(db(), bigShow);
     DatabaseBackup backup(db(), target, key);
     ASSERT_FALSE(backup.step());
-    const double done = backup.fractionDone();
 
     Transaction ours(db());
     storeSampleShow(db());
     EXPECT_FALSE(backup.step());
     ours.commit();
+
+    {
+        // A cache this small makes the store reach the file, and so the copy, before it is rolled back.
+        db().execute("PRAGMA cache_size = 10");
+        const Transaction failed(db());
+        db().execute("DELETE FROM CueDetail WHERE SpotID > 1");
+        EXPECT_FALSE(backup.step());
+    }
+
+    ASSERT_TRUE(waitUntil([&] { return backup.step(); }));
+    Database copy(target, key, Database::Access::ReadOnly);
+    EXPECT_THAT(contentOf(copy), ElementsAre("ok", "Big", "Sample", "10012"));
+}
+
+// Apart from the test above, because another connection's write makes the copy start again.
+TEST_F(BackupTabTest, TheCopyWaitsWhileAnotherProgramHoldsTheDatabase)
+{
+    storeSampleShow(db(), bigShow);
+    DatabaseBackup backup(db(), target, key);
+    ASSERT_FALSE(backup.step());
+    const double done = backup.fractionDone();
 
     Database other(db().path(), key, Database::Access::ReadWrite);
     other.execute("BEGIN EXCLUSIVE");
@@ -138,5 +165,5 @@ TEST_F(BackupTabTest, TheCopyWaitsWhileTheDatabaseIsBusyAndTakesInWhatIsStored)
 
     ASSERT_TRUE(waitUntil([&] { return backup.step(); }));
     Database copy(target, key, Database::Access::ReadOnly);
-    EXPECT_THAT(contentOf(copy), ElementsAre("ok", "Renamed", "Sample", "10012"));
+    EXPECT_THAT(contentOf(copy), ElementsAre("ok", "Renamed", "10000"));
 }

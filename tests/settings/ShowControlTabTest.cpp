@@ -107,7 +107,6 @@ TEST_F(ShowControlTabTest, OverUdpTheTestListensWhereTheTabSays)
     press(window(), "Test OSC");
 
     FakeDesk typed(DeskWire::slipUdp);
-    typeInto(field("Console Name/IP"), "localhost");
     typeInto(field("RX Console Port"), typed.settings().ConsolePort);
     typeInto(field("LVN RX UDP Port"), typed.settings().OurUDPPort);
     press(window(), "Test OSC");

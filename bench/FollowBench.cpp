@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QScrollBar>
 #include <QUdpSocket>
 
 #include <array>
@@ -14,39 +15,46 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Notes which row was on top when a list was last painted.
 class PaintWatch : public QObject
 {
 public:
-    explicit PaintWatch(QWidget& widget) { widget.installEventFilter(this); }
-
-    /// Runs the event loop until the widget has been painted; false when that does not happen.
-    bool waitForPaint()
+    PaintWatch(QWidget& list, const QScrollBar& rows)
+        : m_rows(rows)
     {
-        m_painted = false;
-        for (const QDeadlineTimer deadline(5s); !m_painted && !deadline.hasExpired();)
+        list.installEventFilter(this);
+    }
+
+    /// Runs the event loop until the list has been painted from that row; false when that does not happen.
+    bool waitFor(int topRow) const
+    {
+        for (const QDeadlineTimer deadline(5s); m_paintedRow != topRow && !deadline.hasExpired();)
             QCoreApplication::processEvents();
-        return m_painted;
+        return m_paintedRow == topRow;
     }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        m_painted |= event->type() == QEvent::Paint;
+        if (event->type() == QEvent::Paint)
+            m_paintedRow = m_rows.value();
         return false;
     }
 
 private:
-    bool m_painted = false;
+    const QScrollBar& m_rows;
+    int m_paintedRow = -1;
 };
 
 quint16 freeUdpPort()
 {
     QUdpSocket probe;
-    probe.bind(QHostAddress(QHostAddress::LocalHost));
+    probe.bind(QHostAddress(QHostAddress::AnyIPv4));
     return probe.localPort();
 }
 
 // From a datagram on loopback to the repainted grid. Two cues near the end take turns, so that each one
-// scrolls, and both have nothing but cues below them, as in "paint".
+// scrolls, and both have nothing but cues below them, as in "paint". That one repaints the whole
+// window, with toolbar and spot cards, which a fired cue leaves alone: following can be the faster.
 void follow(benchmark::State& state, const ShowShape& shape)
 {
     const quint16 port = freeUdpPort();
@@ -54,11 +62,6 @@ void follow(benchmark::State& state, const ShowShape& shape)
                           .OurUDPPort = QString::number(port),
                           .IPProtocol = xSC_Config::Transport::Udp,
                           .OurUDPNIC = networkInterfaces().size() - 1};
-    const auto fire = [](int cue) {
-        return DeskPackets::SetOSCPacket(QString("/eos/out/event/cue/1/%1/fire").arg(cue),
-                                         Globals::OSCConfig);
-    };
-    std::array datagrams{fire(shape.cues - 8), fire(shape.cues - 18)};
 
     const std::unique_ptr<CallerInfo> screen = openCueScreen(shape);
     for (ToolButton* button : screen->findChildren<ToolButton*>()) {
@@ -67,15 +70,24 @@ void follow(benchmark::State& state, const ShowShape& shape)
     }
     QCoreApplication::processEvents();
 
+    const auto firing = [&screen](int cue) {
+        const QString address = QString("/eos/out/event/cue/1/%1/fire").arg(cue);
+        return std::pair(DeskPackets::SetOSCPacket(address, Globals::OSCConfig),
+                         screen->model()->findCue(QString::number(cue)).value());
+    };
+    std::array turns{firing(shape.cues - 8), firing(shape.cues - 18)};
+
     QUdpSocket desk;
-    PaintWatch grid(*screen->grid().DetailListInfo);
+    PaintWatch numbers(*screen->grid().HeadListbox, *screen->grid().YScrollBar);
+    PaintWatch details(*screen->grid().DetailListInfo, *screen->grid().YScrollBar);
     for (auto _ : state) {
-        desk.writeDatagram(datagrams.front(), QHostAddress::LocalHost, port);
-        if (!grid.waitForPaint()) {
+        const auto& [datagram, row] = turns.front();
+        desk.writeDatagram(datagram, QHostAddress::LocalHost, port);
+        if (!numbers.waitFor(row) || !details.waitFor(row)) {
             state.SkipWithError("the screen does not follow");
             break;
         }
-        std::swap(datagrams.front(), datagrams.back());
+        std::swap(turns.front(), turns.back());
     }
 }
 

@@ -7,8 +7,6 @@
 
 #include <QDir>
 
-#include <filesystem>
-
 namespace DataBaseModule {
 namespace {
 
@@ -61,8 +59,7 @@ Database& MyDB()
 
 bool isMainDatabase(const QString& path)
 {
-    std::error_code noSuchFile;
-    return std::filesystem::equivalent(path.toStdU16String(), mainPath().toStdU16String(), noSuchFile);
+    return Paths::sameFile(path, mainPath());
 }
 
 std::unique_ptr<Database> OpenImpExpDB(const QString& path, Database::Access access)

@@ -1,8 +1,8 @@
 #include "platform/DatabaseBackup.h"
 
-#include <sqlite3.h>
+#include "platform/Paths.h"
 
-#include <filesystem>
+#include <sqlite3.h>
 
 namespace {
 
@@ -13,12 +13,6 @@ constexpr int pagesPerStep = 400;
     throw SqlError(QString::fromUtf8(sqlite3_errstr(code)), code);
 }
 
-bool sameFile(const QString& a, const QString& b)
-{
-    std::error_code noSuchFile;
-    return std::filesystem::equivalent(a.toStdU16String(), b.toStdU16String(), noSuchFile);
-}
-
 } // namespace
 
 DatabaseBackup::DatabaseBackup(Database& source, const QString& target, const QString& key)
@@ -26,7 +20,7 @@ DatabaseBackup::DatabaseBackup(Database& source, const QString& target, const QS
     , m_file(target)
     , m_backup(nullptr, &sqlite3_backup_finish)
 {
-    if (sameFile(source.path(), target))
+    if (Paths::sameFile(source.path(), target))
         fail(SQLITE_MISUSE);
     if (m_file.path().isEmpty())
         fail(SQLITE_CANTOPEN);

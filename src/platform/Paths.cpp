@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <filesystem>
+
 QString Paths::programFolder()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -27,4 +29,10 @@ QString Paths::resource(const QString& name)
     const QDir program(QCoreApplication::applicationDirPath());
     const QString folder = program.exists("resources/defaults.ini") ? "resources/" : "../share/lumivane/";
     return QDir::cleanPath(program.filePath(folder + name));
+}
+
+bool Paths::sameFile(const QString& a, const QString& b)
+{
+    std::error_code noSuchFile;
+    return std::filesystem::equivalent(a.toStdU16String(), b.toStdU16String(), noSuchFile);
 }

@@ -21,4 +21,7 @@ QString errorLog();
 /// A file that is installed with the program.
 QString resource(const QString& name);
 
+/// Whether both paths lead to one existing file, by whatever links.
+bool sameFile(const QString& a, const QString& b);
+
 } // namespace Paths

@@ -44,8 +44,9 @@ void spaceOut(const QTextBlock& block)
     if (cursor.currentTable())
         return;
     QTextBlockFormat format = block.blockFormat();
-    format.setTopMargin(format.headingLevel() > 0 ? 20 : 0);
-    format.setBottomMargin(block.textList() || format.hasProperty(QTextFormat::BlockCodeFence) ? 3 : 9);
+    const int gap = block.textList() || format.hasProperty(QTextFormat::BlockCodeFence) ? 3 : 9;
+    format.setTopMargin(format.headingLevel() > 0 ? 20 : gap);
+    format.setBottomMargin(gap);
     // Each chapter begins a page, which also keeps its heading with its text.
     if (format.headingLevel() == 2)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -57,11 +58,12 @@ void ruleTables(const QTextDocument& document)
     for (QTextFrame* frame : document.rootFrame()->childFrames()) {
         if (auto* table = qobject_cast<QTextTable*>(frame)) {
             QTextTableFormat format = table->format();
-            format.setBorderCollapse(true);
-            format.setBorder(1);
+            format.setBorder(0.5);
+            format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
             format.setBorderBrush(Qt::lightGray);
             format.setCellSpacing(0);
             format.setCellPadding(4);
+            format.setTopMargin(8);
             format.setBottomMargin(12);
             table->setFormat(format);
         }

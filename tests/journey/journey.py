@@ -242,6 +242,7 @@ class Journey:
         for place, text in (((260, 210), "127.0.0.1"), ((540, 242), str(port))):
             settings.click(*place)
             self.desktop.type(text)
+        self.desktop.keys("shift+Tab", "End")  # The network: loopback is the last.
         self.illustrate("settings-desk", settings)
         settings.click(490, 450)
         wait_for("the saved link", lambda: self.query(f"SELECT 1 FROM Config WHERE Value = '{port}'"))

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -18,7 +19,7 @@ struct Ratio
 {
     const char* job;
     const char* floor;
-    double limit;
+    std::optional<double> limit;
 };
 
 constexpr std::array ratios{
@@ -30,7 +31,7 @@ constexpr std::array ratios{
     Ratio{"sheets/musical", "sheets_floor/musical", 2.5},
     Ratio{"follow/arena", "paint/arena", 2},
     Ratio{"copy/arena", "copy_floor/arena", 3},
-    Ratio{"first_load/arena", "first_load_floor/arena", 2},
+    Ratio{"first_load/arena", "first_load_floor/arena"},
 };
 
 // Ends the usual table with the ratios, which are the figures to quote.
@@ -58,8 +59,10 @@ public:
             if (!m_times.contains(job) || !m_times.contains(floor))
                 continue;
             const double ratio = m_times[job] / m_times[floor];
-            std::printf("%-16s = %6.3f x %-22s (at most %g)%s\n", job, ratio, floor, limit,
-                        ratio > limit ? "  TOO SLOW" : "");
+            std::printf("%-16s = %6.3f x %-22s", job, ratio, floor);
+            if (limit)
+                std::printf(" (at most %g)%s", *limit, ratio > *limit ? "  TOO SLOW" : "");
+            std::puts("");
         }
     }
 

@@ -2,40 +2,45 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <QScopeGuard>
+
+#include <qpdf/qpdf-c.h>
 
 #include <algorithm>
-
-#define POINTERHOLDER_TRANSITION 4 // Selects the interface that uses std::shared_ptr.
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
 
 namespace {
 
 constexpr int pointsPerInch = 72;
 
 // QPdfWriter knows neither author nor subject, and names itself as the producer.
+// Through qpdf's C interface, because Clang rejects its C++ headers as C++20.
 QByteArray withInfo(const QByteArray& document, const PDFDocInfo& info)
-try {
-    QPDF pdf;
-    pdf.processMemoryFile("document", document.constData(), document.size());
+{
+    qpdf_data pdf = qpdf_init();
+    const auto cleanUp = qScopeGuard([&pdf] { qpdf_cleanup(&pdf); });
+    const auto check = [pdf] {
+        if (qpdf_has_error(pdf))
+            throw PDFWriteError(qpdf_get_error_full_text(pdf, qpdf_get_error(pdf)));
+    };
 
-    QPDFObjectHandle entries = pdf.getTrailer().getKey("/Info");
+    qpdf_read_memory(pdf, "document", document.constData(), document.size(), nullptr);
+    check();
+
+    const qpdf_oh entries = qpdf_oh_get_key(pdf, qpdf_get_trailer(pdf), "/Info");
     const std::pair<const char*, QString> texts[]{{"/Author", info.author},
                                                   {"/Creator", info.creator},
                                                   {"/Producer", info.producer},
                                                   {"/Subject", info.subject},
                                                   {"/Title", info.title}};
     for (const auto& [key, text] : texts)
-        entries.replaceKey(key, QPDFObjectHandle::newUnicodeString(text.toStdString()));
+        qpdf_oh_replace_key(pdf, entries, key, qpdf_oh_new_unicode_string(pdf, text.toUtf8().constData()));
 
-    QPDFWriter writer(pdf);
-    writer.setOutputMemory();
-    writer.setStreamDataMode(qpdf_s_preserve);
-    writer.write();
-    const std::shared_ptr<Buffer> bytes = writer.getBufferSharedPointer();
-    return {reinterpret_cast<const char*>(bytes->getBuffer()), qsizetype(bytes->getSize())};
-} catch (const std::runtime_error& error) {
-    throw PDFWriteError(error.what());
+    qpdf_init_write_memory(pdf);
+    check();
+    qpdf_set_stream_data_mode(pdf, qpdf_s_preserve);
+    qpdf_write(pdf);
+    check();
+    return {reinterpret_cast<const char*>(qpdf_get_buffer(pdf)), qsizetype(qpdf_get_buffer_length(pdf))};
 }
 
 void store(const QByteArray& document, const QString& path)

@@ -13,8 +13,8 @@ void UndoHistory::add(const QString& Info, Change change)
 QStringList UndoHistory::UndoTasks() const
 {
     QStringList names;
-    for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry)
-        names << entry->Info;
+    for (const Entry& entry : m_entries)
+        names.prepend(entry.Info);
     return names;
 }
 

@@ -44,8 +44,8 @@ bool removeEarlierExport(const QDir& folder, const QString& name)
 
 QString exportInto(const QDir& chosen, const Shows& show, const std::vector<Source>& sources)
 {
-    const QString cannotRemove = "   Problems Removing existing Export folder/file ";
-    const QString cannotCreate = "   Problems Creating Export folder ";
+    constexpr auto cannotRemove = "   Problems Removing existing Export folder/file ";
+    constexpr auto cannotCreate = "   Problems Creating Export folder ";
 
     const QString name = exportName(show.Title);
     const QString target = QDir(chosen.canonicalPath()).filePath(name);

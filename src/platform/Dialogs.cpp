@@ -30,6 +30,12 @@ QMessageBox::Icon boxIcon(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+bool run(QDialog& dialog)
+{
+    attachToActiveWindow(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 class Desktop : public Presenter
 {
 public:
@@ -53,8 +59,7 @@ public:
         if (cancel)
             box.setEscapeButton(cancel);
 
-        attachToActiveWindow(box);
-        box.exec();
+        run(box);
         if (box.clickedButton() == action)
             return Answer::Action;
         return alternate && box.clickedButton() == alternate ? Answer::Alternate : Answer::Cancel;
@@ -62,25 +67,30 @@ public:
 
     QString choosePath(const PathRequest& request) override
     {
+        QFileDialog dialog(nullptr, request.title, request.proposal, request.filter);
+        dialog.setSupportedSchemes({"file"});
         switch (request.kind) {
         case PathKind::OpenFile:
-            return QFileDialog::getOpenFileName(nullptr, request.title, request.proposal, request.filter);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            break;
         case PathKind::SaveFile:
-            return QFileDialog::getSaveFileName(nullptr, request.title, request.proposal, request.filter);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            break;
         case PathKind::Folder:
+            dialog.setFileMode(QFileDialog::Directory);
+            dialog.setOption(QFileDialog::ShowDirsOnly);
+            dialog.setLabelText(QFileDialog::Accept, request.action);
             break;
         }
-        QFileDialog dialog(nullptr, request.title, request.proposal);
-        dialog.setFileMode(QFileDialog::Directory);
-        dialog.setOption(QFileDialog::ShowDirsOnly);
-        dialog.setLabelText(QFileDialog::Accept, request.action);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        return run(dialog) ? dialog.selectedFiles().value(0) : QString();
     }
 
     std::optional<QColor> chooseColour(const QColor& current, const QString& title) override
     {
-        const QColor colour = QColorDialog::getColor(current, nullptr, title);
-        return colour.isValid() ? std::optional(colour) : std::nullopt;
+        QColorDialog dialog(current);
+        if (!title.isEmpty())
+            dialog.setWindowTitle(title);
+        return run(dialog) ? std::optional(dialog.selectedColor()) : std::nullopt;
     }
 
     void open(const QUrl& url) override { QDesktopServices::openUrl(url); }

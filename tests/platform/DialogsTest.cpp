@@ -1,0 +1,99 @@
+#include "platform/Dialogs.h"
+
+#include "support/AppTest.h"
+#include "support/Widgets.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+
+using namespace Dialogs;
+
+namespace {
+
+/// The real boxes and dialogs, which every other test replaces with its scripted user.
+class DesktopDialogs : public AppTest
+{
+protected:
+    DesktopDialogs()
+    {
+        setPresenter(nullptr);
+        m_opener.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_opener));
+    }
+
+    /// Works the dialog that `ask` opens with `use`, and gives the answer.
+    template <class Ask>
+    auto answer(const Ask& ask, const std::function<void(QWidget&)>& use)
+    {
+        m_opener.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_opener));
+
+        decltype(ask()) result{};
+        EXPECT_TRUE(withModal([&] { result = ask(); },
+                              [&](QWidget& dialog) {
+                                  EXPECT_EQ(dialog.windowHandle()->transientParent(),
+                                            m_opener.windowHandle());
+                                  use(dialog);
+                              }));
+        return result;
+    }
+
+    static std::function<void(QWidget&)> hit(Qt::Key key)
+    {
+        return [key](QWidget& dialog) { QTest::keyClick(&dialog, key); };
+    }
+
+private:
+    QWidget m_opener;
+};
+
+} // namespace
+
+TEST_F(DesktopDialogs, ABoxShowsPlainTextAndOnlyItsOwnButtonDiscards)
+{
+    const auto askToSave = [] {
+        return ask({.text = "<b>A & B</b>", .action = "Save", .cancel = "Cancel", .alternate = "Don't Save"});
+    };
+    EXPECT_EQ(answer(askToSave, hit(Qt::Key_Return)), Answer::Action);
+    EXPECT_EQ(answer(askToSave, hit(Qt::Key_Escape)), Answer::Cancel);
+    EXPECT_EQ(answer(askToSave, &QWidget::close), Answer::Cancel);
+
+    const auto readAndDiscard = [](QWidget& box) {
+        const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+        EXPECT_EQ(label->text(), "<b>A & B</b>");
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        press(box, "Don't Save");
+    };
+    EXPECT_EQ(answer(askToSave, readAndDiscard), Answer::Alternate);
+}
+
+TEST_F(DesktopDialogs, APathComesBackOnlyWhenItSuitsTheRequest)
+{
+    writeFile(scratch("folder/show"), "x");
+    struct Case
+    {
+        PathKind kind;
+        QString typed;
+        bool accepted;
+    };
+    for (const Case& each :
+         {Case{PathKind::OpenFile, "folder/show", true}, Case{PathKind::SaveFile, "folder/new", true},
+          Case{PathKind::Folder, "folder", true}, Case{PathKind::Folder, "folder/show", false}}) {
+        const QString path = answer(
+            [&] { return choosePath({.kind = each.kind, .proposal = scratch(""), .action = "Export"}); },
+            [&](QWidget& dialog) {
+                dialog.findChild<QLineEdit*>("fileNameEdit")->setText(scratch(each.typed));
+                QTest::keyClick(&dialog, Qt::Key_Return);
+            });
+        EXPECT_EQ(path, each.accepted ? scratch(each.typed) : QString());
+    }
+}
+
+TEST_F(DesktopDialogs, ACancelledColourIsNone)
+{
+    const auto askForColour = [] { return chooseColour(Qt::red, "Active"); };
+    EXPECT_TRUE(answer(askForColour, hit(Qt::Key_Return)) == QColor(Qt::red));
+    EXPECT_FALSE(answer(askForColour, hit(Qt::Key_Escape)));
+}

@@ -24,7 +24,8 @@ Window::Window(const Frame& frame)
 
 void Window::showModal()
 {
-    setWindowFlag(Qt::Dialog);
+    // Minimised, it would leave every other window blocked for no visible reason.
+    setWindowFlags((windowFlags() & ~Qt::WindowMinMaxButtonsHint) | Qt::Dialog | Qt::CustomizeWindowHint);
     setWindowModality(Qt::ApplicationModal);
     Dialogs::attachToActiveWindow(*this);
 

@@ -65,6 +65,16 @@ TEST_F(Windows, AreRecolouredButNotMovedByAChangeOfAppearance)
     EXPECT_TRUE(about->pos() == QPoint(70, 90));
 }
 
+TEST_F(Windows, AModalOneOffersNoMinimiseEvenWhenItIsResizable)
+{
+    Window resizable({.size = {300, 200}, .minimumSize = {100, 100}});
+    EXPECT_TRUE(withModal([&] { resizable.showModal(); },
+                          [](QWidget& window) {
+                              EXPECT_FALSE(window.windowFlags().testAnyFlags(Qt::WindowMinMaxButtonsHint));
+                              EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+                          }));
+}
+
 TEST_F(Windows, AboutShowsTheVersionAndOpensTheSupportPage)
 {
     Window* about = showWindow<Aboutpage>();

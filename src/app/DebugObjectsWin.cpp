@@ -7,6 +7,13 @@
 
 #include <QTreeWidget>
 
+namespace {
+
+// Of a larger class each block names only its own object: all in every block would fill the memory.
+constexpr qsizetype mostListedInFull = 100;
+
+} // namespace
+
 debugObjectsWin::debugObjectsWin()
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
 {
@@ -39,16 +46,20 @@ void debugObjectsWin::showCounts()
 
 void debugObjectsWin::showObjects(const QString& className)
 {
-    // Records are values with one owner each, so a reference count is always 1. Each block names its own
-    // object only: with every object in every block, a show's cue details would fill the memory.
+    const QList<LiveObjects::Entry> objects = LiveObjects::ofClass(className);
+
+    // Records are values with one owner each, so a reference count is always 1.
+    QStringList references;
+    for (const LiveObjects::Entry& object : objects)
+        references
+            << QString("%1 : %2 : %3 : 1\n").arg(references.size()).arg(object.objectId).arg(className);
+
     QString text;
-    for (int index = 0; const LiveObjects::Entry& object : LiveObjects::ofClass(className)) {
-        for (const auto& [name, value] : object.properties)
-            text += QString("%1 = %2\n").arg(name).arg(value);
-        text += QString("======== Refs =======\n%1 : %2 : %3 : 1\n")
-                    .arg(index++)
-                    .arg(object.objectId)
-                    .arg(className);
+    for (qsizetype index = 0; index < objects.size(); ++index) {
+        for (const auto& [name, value] : objects[index].properties)
+            text += QString("%1 = %2\n").arg(name, value.toString());
+        text += "======== Refs =======\n";
+        text += objects.size() <= mostListedInFull ? references.join("") : references[index];
     }
     ObjectDetails->setText(text);
 }

@@ -89,6 +89,7 @@ struct xSC_Config : Counted<xSC_Config>
     void ReadProps(Database& db);
     void WriteProps(Database& db) const;
 
+    LiveObjects::Properties idProperties() const { return {{"CueListID", CueListID}}; }
     bool operator==(const xSC_Config&) const = default;
 };
 

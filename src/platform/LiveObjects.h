@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <utility>
 
@@ -16,7 +17,7 @@ extern bool DebugOjects;
 namespace LiveObjects {
 
 /// The properties that identify an object, by name.
-using Properties = QList<std::pair<const char*, qint64>>;
+using Properties = QList<std::pair<const char*, QVariant>>;
 using Inspector = Properties (*)(const void* object);
 
 struct Entry

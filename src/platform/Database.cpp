@@ -112,6 +112,10 @@ Database::Database(const QString& path, const QString& key, Access access)
     if (path.isEmpty() || key.isEmpty())
         throw SqlError("a database needs a file name and a key", SQLITE_MISUSE);
 
+    // SQLite takes a file of one byte for an empty one, and would write over it.
+    if (QFile(path).size() == 1)
+        throw SqlError(sqlite3_errstr(SQLITE_NOTADB), SQLITE_NOTADB);
+
     // Made here, because SQLite would let everybody read it. A failure shows when it is opened.
     if (access == Access::Create)
         QFile(path).open(QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);

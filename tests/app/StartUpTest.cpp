@@ -79,6 +79,10 @@ TEST_F(StartUp, JunkIsRefusedAndLeftAsItWas)
 {
     writeFile(file, QByteArray(5000, 'j'));
     expectRefusal("Unable to open or create database.");
+
+    writeFile(file, "j");
+    EXPECT_FALSE(OpenLVNDB());
+    EXPECT_EQ(readFile(file), "j");
 }
 
 TEST_F(StartUp, AWrongKeyIsRefusedAndTheFileLeftAsItWas)

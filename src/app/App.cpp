@@ -61,6 +61,9 @@ void App::endProgram()
     // The windows save their geometry as they close. If that fails too, we are back here.
     static bool ending = false;
     Globals::ForceQuit = true;
+    // A lock may be what is ending the program, and their places are not worth a second wait for it.
+    if (DataBaseModule::isOpen())
+        DataBaseModule::MyDB().setWaitForLocks(false);
     if (!std::exchange(ending, true))
         closeAllWindows();
     DataBaseModule::CloseLVNDB();

@@ -6,42 +6,19 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-enum class Fraction { Keep, Drop };
-
-QStringView leadingNumber(QStringView text, Fraction fraction)
-{
-    text = text.trimmed();
-    qsizetype end = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
-    const auto skipDigits = [&] {
-        while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
-            ++end;
-    };
-
-    skipDigits();
-    if (fraction == Fraction::Keep && end < text.size() && text[end] == u'.') {
-        ++end;
-        skipDigits();
-    }
-    return text.first(end);
-}
-
-} // namespace
-
 bool Text::same(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-double Text::toNumber(QStringView text)
-{
-    return leadingNumber(text, Fraction::Keep).toDouble();
-}
-
 qint64 Text::toInteger(QStringView text)
 {
-    const QStringView digits = leadingNumber(text, Fraction::Drop);
+    text = text.trimmed();
+    qsizetype end = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
+    while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
+        ++end;
+
+    const QStringView digits = text.first(end);
     bool fits = false;
     const qint64 value = digits.toLongLong(&fits);
     if (fits || digits.size() <= 1)

@@ -10,10 +10,8 @@ namespace Text {
 /// Equal without regard to case.
 bool same(QStringView a, QStringView b);
 
-/// The number that a text begins with, or 0: "7.9 m" is 7.9.
-double toNumber(QStringView text);
-
-/// The same cut toward zero: "7.9" is 7, "12abc" is 12. What is too large gives the largest integer.
+/// The number that a text begins with, cut toward zero, or 0: "7.9" is 7, "12abc" is 12. What is too large
+/// gives the largest integer.
 qint64 toInteger(QStringView text);
 
 bool hasControlCharacter(QStringView text);

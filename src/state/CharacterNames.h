@@ -20,7 +20,6 @@ public:
     explicit CharacterNames(const std::vector<Character>& characters = {});
 
     const std::vector<Entry>& entries() const { return m_entries; }
-    bool contains(RowId id) const { return m_names.contains(id); }
     /// Empty for nobody, and for a character that is gone.
     QString name(RowId id) const { return m_names.value(id); }
 

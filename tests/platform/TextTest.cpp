@@ -4,27 +4,19 @@
 
 TEST(Text, NumbersAreReadFromTheStart)
 {
-    struct Case
-    {
-        QString text;
-        qint64 integer;
-        double number;
-    };
-    for (const auto& [text, integer, number] :
-         std::initializer_list<Case>{{"7.9", 7, 7.9},
-                                     {"-3.5", -3, -3.5},
-                                     {" 12abc", 12, 12},
-                                     {"1,000", 1, 1},
-                                     {".5", 0, 0.5},
-                                     {"5.", 5, 5},
-                                     {"+4", 4, 4},
-                                     {"abc", 0, 0},
-                                     {"-", 0, 0},
-                                     {"", 0, 0},
-                                     {"100000000000000000000", INT64_MAX, 1e20}}) {
+    const std::pair<QString, qint64> cases[]{{"7.9", 7},
+                                             {"-3.5", -3},
+                                             {" 12abc", 12},
+                                             {"1,000", 1},
+                                             {".5", 0},
+                                             {"5.", 5},
+                                             {"+4", 4},
+                                             {"abc", 0},
+                                             {"-", 0},
+                                             {"", 0},
+                                             {"100000000000000000000", INT64_MAX}};
+    for (const auto& [text, integer] : cases)
         EXPECT_EQ(Text::toInteger(text), integer) << qPrintable(text);
-        EXPECT_DOUBLE_EQ(Text::toNumber(text), number) << qPrintable(text);
-    }
 }
 
 TEST(Text, StringSizedCountsCharacters)

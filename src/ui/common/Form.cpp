@@ -82,7 +82,6 @@ QLabel* Form::label(const QString& text, const QRect& box, const TextStyle& styl
 {
     auto* label = add<QLabel>(box);
     QFont font = Appearance::font(style.size, style.bold);
-    font.setItalic(style.italic);
     font.setUnderline(style.underline);
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);

@@ -20,7 +20,6 @@ struct TextStyle
     int size = Appearance::defaultTextSize;
     Qt::Alignment align = Qt::AlignLeft; ///< Centred in the height unless this says otherwise.
     bool bold = false;
-    bool italic = false;
     bool underline = false;
     bool multiline = false;
 };

@@ -33,6 +33,21 @@ public:
         }
     }
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const bool indicator = element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton;
+        if (!button || !indicator || !Appearance::isDark()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // Fusion darkens the window's colour for the outline, which on a dark window leaves nothing to see.
+        QStyleOptionButton outlined = *button;
+        outlined.palette.setColor(QPalette::Window, button->palette.color(QPalette::WindowText));
+        QProxyStyle::drawPrimitive(element, &outlined, painter, widget);
+    }
+
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {

@@ -73,9 +73,6 @@ void ShowHeader::showProgress(const QString& caption)
 
 void ShowHeader::postNotice(const QString& text, std::chrono::milliseconds time) const
 {
-    // Of two undos in quick succession, the user must read of the second.
-    if (auto* earlier = findWindow<MessageTimeout>())
-        earlier->close();
     Globals::MessTime = time;
     MessageTimeout::post(text, LastStoredLabel->mapToGlobal(QPoint(LastStoredLabel->width() + gap, 0)));
 }

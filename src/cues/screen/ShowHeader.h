@@ -20,7 +20,7 @@ public:
     /// job that keeps the event loop waiting.
     void showProgress(const QString& caption);
 
-    /// A timed notice beside the time of the last store, in place of any earlier one.
+    /// A timed notice beside the time of the last store.
     void postNotice(const QString& text, std::chrono::milliseconds time) const;
 
 private:

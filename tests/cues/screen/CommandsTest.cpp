@@ -37,9 +37,13 @@ TEST_F(Commands, UndoGoesBackOneEntryByKeyAndToAnyEntryByMenu)
     screen->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
     key(Qt::Key_Z, Qt::ControlModifier);
-    key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(takeNotice(), " Undo: Cue Off complete   ");
     EXPECT_EQ(grid().HeadListbox->rowCount(), 8);
+    takeNotice();
+
+    // A notice that comes while another is showing is dropped.
+    choose(MenuItem::EditUndo);
+    choose(MenuItem::EditUndo);
+    EXPECT_EQ(takeNotice(), " Undo: Cue Off complete   ");
     choose(MenuItem::EditUndo);
     EXPECT_EQ(takeNotice(), " Nothing to undo ");
 }

@@ -1,6 +1,6 @@
 #include "cues/screen/Save15window.h"
 
-#include "platform/Dialogs.h"
+#include "platform/Failure.h"
 #include "state/Globals.h"
 #include "ui/common/Form.h"
 
@@ -11,6 +11,10 @@ using Reminder = INT_Config::Reminder;
 
 void Save15window::remind(std::function<void()> store)
 {
+    // The message of a fatal failure may be showing, and nothing can be stored any more.
+    if (Globals::ForceQuit)
+        return;
+
     if (auto* open = findWindow<Save15window>())
         open->present();
     else if (Globals::InterfaceConfig.SaveShow15Session != Reminder::Off)
@@ -27,9 +31,10 @@ Save15window::Save15window(std::function<void()> store)
     : Window({.size = {427, 195}})
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlag(Qt::Dialog);
-    setWindowModality(Qt::ApplicationModal);
-    Dialogs::attachToActiveWindow(*this);
+    makeModal();
+    // It comes in the middle of typing. On a button, the focus would let the next space store the cues and
+    // empty the undo history.
+    setFocus();
 
     Form form(*this);
     form.label("15 Minute Reminder", {10, 20, 175, 30}, {.size = 13, .bold = true, .multiline = true});

@@ -22,12 +22,17 @@ Window::Window(const Frame& frame)
     }
 }
 
-void Window::showModal()
+void Window::makeModal()
 {
     // Minimised, it would leave every other window blocked for no visible reason.
     setWindowFlags((windowFlags() & ~Qt::WindowMinMaxButtonsHint) | Qt::Dialog | Qt::CustomizeWindowHint);
     setWindowModality(Qt::ApplicationModal);
     Dialogs::attachToActiveWindow(*this);
+}
+
+void Window::showModal()
+{
+    makeModal();
 
     QEventLoop loop;
     connect(this, &Window::closed, &loop, &QEventLoop::quit);

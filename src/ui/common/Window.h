@@ -43,6 +43,9 @@ signals:
     void closed();
 
 protected:
+    /// For a window that blocks every other although nobody waits for it. Call it before the window shows.
+    void makeModal();
+
     /// Either may be null. Without them Return and Escape do nothing.
     void setButtons(QPushButton* defaultButton, QPushButton* cancelButton);
 

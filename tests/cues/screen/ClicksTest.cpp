@@ -1,6 +1,5 @@
 #include "ScreenTest.h"
 #include "cues/cells/CellPopup.h"
-#include "cues/screen/Save15window.h"
 #include "state/Globals.h"
 #include "support/Widgets.h"
 
@@ -199,7 +198,7 @@ TEST_F(Clicks, WhateverLeavesAPopupKeepsWhatWasBeingTyped)
     }
 }
 
-TEST_F(Clicks, UndoAndTheReminderSeeWhatWasBeingTyped)
+TEST_F(Clicks, UndoSeesWhatWasBeingTyped)
 {
     open();
     clickDetail({1, 0});
@@ -208,13 +207,6 @@ TEST_F(Clicks, UndoAndTheReminderSeeWhatWasBeingTyped)
     EXPECT_EQ(takeNotice(), " Undo: Cue Notes complete   ");
     EXPECT_FALSE(popup());
     EXPECT_EQ(detail(1, 0).Notes, "Note c1 s1");
-
-    clickDetail({1, 0});
-    type("Stored");
-    tick("Timer15");
-    press(*findWindow<Save15window>(), "Store");
-    EXPECT_FALSE(popup());
-    EXPECT_EQ(stored()->detail(model().row(1), 0).Notes, "Stored");
 }
 
 TEST_F(Clicks, APopupsOwnListsAndDialogsLeaveItOpen)

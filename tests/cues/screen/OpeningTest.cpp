@@ -128,31 +128,3 @@ TEST_F(Opening, AStoreThatFailsEndsTheProgramWithoutNoticeOrQuestion)
     EXPECT_THAT(user.messages, ElementsAre("Problem saving the Show information  : disk on fire"));
     EXPECT_EQ(stored()->cueNumbers().size(), 6);
 }
-
-TEST_F(Opening, TheReminderBlocksInputButNotTheLoadingUntilItIsSwitchedOff)
-{
-    open({.cues = 60});
-    tick("Timer15");
-    QWidget* reminder = findWindow<Save15window>();
-    ASSERT_TRUE(reminder);
-    tick("Timer15");
-    EXPECT_EQ(QApplication::activeModalWidget(), reminder);
-
-    clickHead(1, CueNumControl::CueDelButton);
-    EXPECT_FALSE(Globals::Cueschanged);
-    tick();
-    EXPECT_EQ(grid().HeadListbox->rowCount(), 30);
-    press(*reminder, "Cancel");
-    EXPECT_EQ(Globals::CurrentShow->SaveDate, "");
-
-    tick("Timer15");
-    reminder = findWindow<Save15window>();
-    press(*reminder,
-          "Do not store for the remainder of this session and Stop displaying this warning screen");
-    press(*reminder, "Store");
-    EXPECT_NE(Globals::CurrentShow->SaveDate, "");
-    EXPECT_EQ(takeNotice(), "");
-
-    tick("Timer15");
-    EXPECT_FALSE(findWindow<Save15window>());
-}

@@ -44,6 +44,7 @@ protected:
     void type(const QString& text);
     CellPopup* popup();
 
+    QMenu& openDropDown(const QString& toolButton);
     QStringList entriesOf(const QString& toolButton);
     void choose(const QString& toolButton, const QString& entry);
     void choose(MenuItem item) { screen->menu().action(item).trigger(); }
@@ -52,7 +53,6 @@ protected:
 
 private:
     void showScreen();
-    QMenu& openDropDown(const QString& toolButton);
 };
 
 inline constexpr QPoint notchDown{0, -120};

@@ -39,7 +39,7 @@ ShowHeader::ShowHeader(Form& form)
 {
     hookEvent<QEvent>(*PDFVersionLabel->parentWidget(), QEvent::Resize, *PDFVersionLabel,
                       [this](const QEvent&) {
-                          keepVersionInView();
+                          keepApart();
                           return false;
                       });
 }
@@ -52,14 +52,17 @@ void ShowHeader::UpdateShowHeader()
     ShowEventTitle->setText(QString("%1 (%2)").arg(show.Title, QString::number(show.ID)));
     PDFVersionLabel->setText("Current PDF Version: " + versionText(show));
     LastStoredLabel->setText("Last Stored: " + storeText(show.SaveDate));
-    widenToFit(*ShowEventTitle, Qt::AlignHCenter);
-    widenToFit(*PDFVersionLabel);
-    keepVersionInView();
+    keepApart();
 }
 
-// The smallest window ends in the middle of that label, which then moves up to the title.
-void ShowHeader::keepVersionInView()
+// A long title pushes the version to the right. The smallest window ends in the middle of the version, which
+// then moves up to the title.
+void ShowHeader::keepApart()
 {
+    widenToFit(*ShowEventTitle, Qt::AlignHCenter);
+    widenToFit(*PDFVersionLabel);
+    ShowEventTitle->move(std::max(ShowEventTitle->x(), LastStoredLabel->geometry().right()), 0);
+
     const int titleEnd = ShowEventTitle->geometry().center().x() + ShowEventTitle->sizeHint().width() / 2;
     const int fitting = PDFVersionLabel->parentWidget()->width() - gap - PDFVersionLabel->sizeHint().width();
     PDFVersionLabel->move(std::max(titleEnd + gap, std::min(fitting, versionBox.left())), versionBox.top());
@@ -68,6 +71,7 @@ void ShowHeader::keepVersionInView()
 void ShowHeader::showProgress(const QString& caption)
 {
     ShowEventTitle->setText(caption);
+    keepApart();
     ShowEventTitle->repaint();
 }
 

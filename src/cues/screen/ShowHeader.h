@@ -24,7 +24,7 @@ public:
     void postNotice(const QString& text, std::chrono::milliseconds time) const;
 
 private:
-    void keepVersionInView();
+    void keepApart();
 
     QLabel* LastStoredLabel;
     QLabel* ShowEventTitle;

@@ -3,8 +3,10 @@
 #include "state/Globals.h"
 #include "support/Widgets.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QScrollBar>
+#include <QStyle>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -36,6 +38,30 @@ TEST_F(Opening, FillsTheGridStepByStepAndThenWritesTheHeader)
     EXPECT_EQ(title(), "Initialising Scene and Cue display (30)");
     EXPECT_EQ(grid().YScrollBar->maximum(), 28);
     EXPECT_THAT(user.messages, IsEmpty());
+}
+
+TEST_F(Opening, TheHeadersTextsNeverOverlap)
+{
+    const QByteArray longTitle = QByteArray("The Tempest ").repeated(14);
+    for (const char* title : {"Cats", longTitle.constData()}) {
+        Shows& show = loadSampleShow({.cues = 30, .title = title});
+        show.SaveDate = "20240305193207";
+        show.CueVersion = 7;
+        show.CueVersionDesc = QString("First dress ").repeated(5);
+        reopen();
+        screen->resize(screen->minimumSize());
+
+        // Two captions of the filling, and then the title.
+        for (int step = 0; step < 3; ++step, tick()) {
+            int end = 0;
+            for (const QLabel* label : screen->content().findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                const QRect text = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), label->sizeHint(),
+                                                       label->geometry());
+                EXPECT_GT(text.left(), std::exchange(end, text.right())) << qPrintable(label->text());
+            }
+        }
+        screen->close();
+    }
 }
 
 TEST_F(Opening, CommandsDoNothingBeforeTheShowIsLoaded)

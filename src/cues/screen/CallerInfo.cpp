@@ -48,7 +48,6 @@ CallerInfo::CallerInfo(ToolbarCue* toolbar)
     , Timer1(newTimer(*this, "Timer1", [this] { Timer1_Action(); }))
     , Timer15(newTimer(*this, "Timer15", [this] { Save15window::remind([this] { SaveCues(); }); }))
 {
-    setMaximumSize(2560, 1600);
     addSpotsBox();
     connectToolbar();
     connectDropDowns();

@@ -4,6 +4,12 @@
 
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr QSize largestContent(2560, 1600);
+
+} // namespace
+
 DocumentWindow::DocumentWindow(const Frame& frame, QWidget* toolbar)
     : Window(frame)
     , m_menu(new MainMenu(this))
@@ -18,5 +24,6 @@ DocumentWindow::DocumentWindow(const Frame& frame, QWidget* toolbar)
 
     const QSize bars(0, m_menu->sizeHint().height() + toolbar->sizeHint().height());
     setMinimumSize((frame.minimumSize + bars).expandedTo(toolbar->minimumSizeHint()));
+    setMaximumSize(largestContent + bars);
     resize(frame.size + bars);
 }

@@ -26,7 +26,6 @@ using Globals::CurrentShow;
 namespace {
 
 constexpr QSize designedSize(1060, 616);
-constexpr QSize largestSize(2560, 1600);
 
 QWidget* pageOf(std::initializer_list<QWidget*> controls)
 {
@@ -62,7 +61,6 @@ Mainwindow::Mainwindow(Toolbarmain* toolbar)
     , PDFsList(new PDFsListbox)
     , Rectangle1(new ShowPanel)
 {
-    setMaximumSize(largestSize + size() - designedSize);
     layOut();
     connectLists();
     connectCommands();

@@ -31,8 +31,8 @@ void paint(benchmark::State& state, const ShowShape& shape)
     }
 }
 
-// A window of the screen's size with one fill for each cell in view and its texts, all worked out
-// beforehand: no pictures, no measuring, no toolbar.
+// A window of the screen's size with one fill for each cell in view and those of its texts that begin in
+// view, all worked out beforehand: no pictures, no measuring, no clipping, no toolbar.
 class PlainGrid : public QWidget
 {
 public:
@@ -69,11 +69,10 @@ protected:
     {
         QPainter painter(this);
         painter.setFont(Appearance::font(14));
-        for (const auto& [box, texts] : m_cells) {
+        for (const QRect& box : m_cells)
             painter.fillRect(box, Qt::lightGray);
-            for (int line = 0; line < texts.size(); ++line)
-                painter.drawText(box.topLeft() + QPoint(8 + line / 4 * 80, 16 + line % 4 * 18), texts[line]);
-        }
+        for (const auto& [start, text] : m_texts)
+            painter.drawText(start, text);
     }
 
 private:
@@ -93,12 +92,22 @@ private:
 
     void add(const CellList& list, Cell cell, QSize size, const QStringList& texts)
     {
-        const QRect box = QRect(list.CellPos(cell), size) & list.rect();
-        if (!box.isEmpty())
-            m_cells.emplace_back(box.translated(list.mapTo(list.window(), QPoint())), texts);
+        const QPoint origin = list.mapTo(list.window(), QPoint());
+        const QRect box(origin + list.CellPos(cell), size);
+        const QRect inView = box & list.rect().translated(origin);
+        if (inView.isEmpty())
+            return;
+
+        m_cells.push_back(inView);
+        for (int line = 0; line < texts.size(); ++line) {
+            const QPoint start = box.topLeft() + QPoint(8 + line / 4 * 80, 16 + line % 4 * 18);
+            if (inView.contains(start))
+                m_texts.emplace_back(start, texts[line]);
+        }
     }
 
-    std::vector<std::pair<QRect, QStringList>> m_cells;
+    std::vector<QRect> m_cells;
+    std::vector<std::pair<QPoint, QString>> m_texts;
 };
 
 void paint_floor(benchmark::State& state, const ShowShape& shape)

@@ -52,6 +52,15 @@ QString oneLine(QString text)
     return text.replace(u'\n', u' ');
 }
 
+// Exact only for a line that may overflow its room, since an exact measure costs as much as drawing it.
+qreal widthOf(const QString& line, qreal room, const QFontMetricsF& metrics)
+{
+    qreal sum = 0;
+    for (const QChar character : line)
+        sum += metrics.horizontalAdvance(character);
+    return sum <= room ? sum : metrics.horizontalAdvance(line);
+}
+
 } // namespace
 
 QColor legibleOn(const QColor& ground, const QColor& ink)
@@ -69,6 +78,7 @@ CellCanvas::CellCanvas(QPainter& painter, const QRect& cell)
     m_painter.save();
     m_painter.setClipRect(cell, Qt::IntersectClip);
     m_painter.translate(cell.topLeft());
+    m_inView = m_painter.clipBoundingRect();
 }
 
 CellCanvas::~CellCanvas()
@@ -92,19 +102,24 @@ void CellCanvas::setText(const QColor& ink, int size, bool underline)
 
 void CellCanvas::text(const QString& line, QPointF at)
 {
-    Globals::MyStringDraw(m_painter, m_size, oneLine(line), at.x(), at.y(), false, false);
+    if (mayShow(at, m_size.width()))
+        draw(line, at, false);
 }
 
 void CellCanvas::centredText(const QString& line, QPointF at)
 {
-    Globals::MyStringDraw(m_painter, m_size, oneLine(line), at.x(), at.y(), true, false);
+    if (mayShow({0, at.y()}, m_size.width()))
+        draw(line, at, true);
 }
 
 void CellCanvas::fittedText(const QString& line, QPointF at, qreal room)
 {
-    const qreal width = QFontMetricsF(m_painter.font()).horizontalAdvance(line);
+    if (!mayShow(at, room))
+        return;
+
+    const qreal width = widthOf(line, room, QFontMetricsF(m_painter.font()));
     if (width <= room) {
-        text(line, at);
+        draw(line, at, false);
         return;
     }
 
@@ -113,6 +128,17 @@ void CellCanvas::fittedText(const QString& line, QPointF at, qreal room)
     m_painter.save();
     m_painter.setClipRect(QRectF(at.x(), 0, room, m_size.height()), Qt::IntersectClip);
     m_painter.scale(scale, 1);
-    text(line, {at.x() / scale, at.y()});
+    draw(line, {at.x() / scale, at.y()}, false);
     m_painter.restore();
+}
+
+// Laying a text out is most of its cost, and the painter clips only after that.
+bool CellCanvas::mayShow(QPointF at, qreal room) const
+{
+    return m_inView.intersects({at, QSizeF(room, m_size.height())});
+}
+
+void CellCanvas::draw(const QString& line, QPointF at, bool centred)
+{
+    Globals::MyStringDraw(m_painter, m_size, oneLine(line), at.x(), at.y(), centred, false);
 }

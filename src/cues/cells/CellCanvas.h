@@ -34,6 +34,10 @@ public:
     void fittedText(const QString& line, QPointF at, qreal room);
 
 private:
+    bool mayShow(QPointF at, qreal room) const;
+    void draw(const QString& line, QPointF at, bool centred);
+
     QPainter& m_painter;
     QSize m_size;
+    QRectF m_inView;
 };

@@ -59,6 +59,7 @@ void CellList::paintEvent(QPaintEvent* event)
 {
     const QRect dirty = event->rect();
     QPainter painter(this);
+    painter.setClipRect(dirty); // So that the cells at its edges can leave out what would not show.
     painter.fillRect(dirty, gridBackground.current());
 
     const int lastRow = std::min(rowAt(dirty.bottom()), m_rowCount - 1);

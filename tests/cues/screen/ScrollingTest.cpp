@@ -128,6 +128,19 @@ TEST_F(Scrolling, GoToCueIsNeverStaleAndTheFirstOfTwoEqualNumbersWins)
     EXPECT_EQ(topRow(), 3);
 }
 
+TEST_F(Scrolling, ACellThatIsPartlyInViewShowsAllOfThatPart)
+{
+    open({.spots = 10});
+    grid().scrollBy(1, 0);
+    for (CellList* list : std::initializer_list<CellList*>{grid().SpotListbox, grid().DetailListInfo}) {
+        const QImage whole = list->grab().toImage();
+        for (int cut = 1; cut < 250; cut += 7) {
+            const QRect part = QRect(cut, cut / 4, 300, 120) & list->rect();
+            ASSERT_EQ(list->grab(part).toImage(), whole.copy(part)) << cut;
+        }
+    }
+}
+
 TEST_F(Scrolling, OnlyTheLiveCueIsGreenAndAnUnknownOneLeavesTheGridWhereItIs)
 {
     open();

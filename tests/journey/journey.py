@@ -243,7 +243,7 @@ class Journey:
             settings.click(*place)
             self.desktop.type(text)
         self.desktop.keys("shift+Tab", "End")  # The network: loopback is the last.
-        self.illustrate("settings-desk", settings)
+        self.illustrate("settings-desk", settings, height=280)
         settings.click(490, 450)
         wait_for("the saved link", lambda: self.query(f"SELECT 1 FROM Config WHERE Value = '{port}'"))
         settings.close()

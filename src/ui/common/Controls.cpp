@@ -1,13 +1,17 @@
 #include "ui/common/Controls.h"
 
 #include "platform/Text.h"
+#include "ui/common/SpellingMarks.h"
 
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QValidator>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -84,6 +88,20 @@ void TextArea::setText(const QString& text)
 QString TextArea::text() const
 {
     return document()->isModified() ? toPlainText() : m_original;
+}
+
+void TextArea::checkSpelling(const Speller& speller)
+{
+    delete m_spelling;
+    m_spelling = new SpellingMarks(*this, speller);
+}
+
+void TextArea::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    if (m_spelling)
+        m_spelling->addSuggestions(*menu, event->pos(), m_limit);
+    menu->exec(event->globalPos());
 }
 
 void TextArea::keyPressEvent(QKeyEvent* event)

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 
 class QLineEdit;
+class Speller;
+class SpellingMarks;
 
 /// Stops typing and pasting at `limit` characters. A longer text that is set from a record stays whole,
 /// where QLineEdit::setMaxLength() would cut it.
@@ -27,7 +29,11 @@ public:
     /// Until the user changes it, exactly the text that was set, whatever its line ends.
     QString text() const;
 
+    /// Marks the words that `speller` does not know, and offers its suggestions in the context menu.
+    void checkSpelling(const Speller& speller);
+
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -37,6 +43,7 @@ private:
 
     int m_limit = 0;
     QString m_original;
+    SpellingMarks* m_spelling = nullptr;
 };
 
 /// A pop-up menu, or a combo box that can be typed into. It does not complete, and while it is closed it

@@ -1,5 +1,6 @@
 #include "ui/editors/CharacterInfo.h"
 
+#include "platform/Speller.h"
 #include "ui/common/Controls.h"
 
 #include <QLineEdit>
@@ -45,6 +46,7 @@ CharacterInfo::CharacterInfo(Character& character)
     m_form.label("Info", {20, 140, 42, 26}, fieldLabel);
     InfoText = m_form.lines(m_draft.Info, {74, 142, 200, 61}, 100);
     InfoText->setFrameShape(QFrame::NoFrame);
+    InfoText->checkSpelling(Speller::forUser());
     m_form.picture(m_draft.Image, {312, 50, 150, 150}, {600, 600})->setToolTip("Click to manage image");
     addButtons({373, 222, 89, 20}, {272, 222, 89, 20});
 }

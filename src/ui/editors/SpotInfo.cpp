@@ -1,7 +1,9 @@
 #include "ui/editors/SpotInfo.h"
 
+#include "platform/Speller.h"
 #include "platform/Text.h"
 #include "state/ValueLists.h"
+#include "ui/common/Controls.h"
 
 #include <QLineEdit>
 
@@ -63,7 +65,8 @@ SpotInfo::SpotInfo(Spot& spot, const Spot* firstSpot)
     m_form.separator({28, 344, 330, 3});
 
     m_form.label("Notes:", {36, 354, 45, 20}, sectionLabel);
-    m_form.lines(m_draft.Notes, {35, 378, 322, 98}, 300);
+    NotesField = m_form.lines(m_draft.Notes, {35, 378, 322, 98}, 300);
+    NotesField->checkSpelling(Speller::forUser());
 
     QPushButton* copy = m_form.button("Copy Frames", {}, [this] { copyFrames(); });
     copy->setFont(Appearance::font(11));

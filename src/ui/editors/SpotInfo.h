@@ -22,4 +22,5 @@ private:
     void clearAll();
 
     std::optional<Spot> MainSpot1;
+    TextArea* NotesField;
 };

@@ -10,8 +10,13 @@
 #include "ui/editors/ShowInfo.h"
 #include "ui/editors/SpotInfo.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTextBlock>
+#include <QTimer>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -51,6 +56,51 @@ protected:
     {
         user.paths = {path};
         QTest::mouseDClick(window.childAt(place), Qt::LeftButton);
+    }
+
+    // The words that carry the red wavy line.
+    static QStringList marked(const TextArea& area)
+    {
+        QStringList words;
+        for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next()) {
+            for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+                if (range.format.underlineStyle() == QTextCharFormat::WaveUnderline
+                    && range.format.underlineColor() == Qt::red) {
+                    words += block.text().sliced(range.start, range.length);
+                }
+            }
+        }
+        return words;
+    }
+
+    // Opens the context menu over `word` and returns what it offers above the usual entries, which begin
+    // with Undo, after choosing `choice` among them when it is there.
+    static QStringList suggestionsFor(TextArea& area, const QString& word, const QString& choice = {})
+    {
+        QTextCursor cursor(area.document());
+        cursor.setPosition(int(area.toPlainText().indexOf(word)) + 1);
+        const QPoint point = area.cursorRect(cursor).center();
+
+        QStringList offered;
+        const QObject untilReturn;
+        QTimer::singleShot(0, &untilReturn, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator() || action->text().contains("Undo"))
+                    break;
+                offered += action->text();
+                if (action->text() == choice) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    return;
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, area.viewport()->mapToGlobal(point));
+        QApplication::sendEvent(area.viewport(), &event);
+        return offered;
     }
 
     static constexpr QPoint logo{330, 390};
@@ -246,6 +296,53 @@ TEST_F(RecordEditors, CopyFramesKeepsWhatIsTypedAndClearAllGoesBackToTheRecord)
     expected.SpotNum = 3;
     expected.Notes = "Notes";
     EXPECT_EQ(Schema::spots.find(spot.ID, db()), expected);
+}
+
+TEST_F(RecordEditors, NotesAndCharacterInfoMarkMisspeltWordsAndTakeASuggestionAsAnEdit)
+{
+    const QString typed = "GO on L201 at 2.5 recieve the colour USC";
+    const QString corrected = "GO on L201 at 2.5 receive the colour USC";
+    const auto correct = [&](TextArea& area) {
+        typeInto(area, typed);
+        EXPECT_THAT(marked(area), ElementsAre("recieve"));
+        EXPECT_THAT(suggestionsFor(area, "colour"), IsEmpty());
+
+        EXPECT_THAT(suggestionsFor(area, "recieve", "receive"), testing::Contains("receive"));
+        EXPECT_EQ(area.text(), corrected);
+        EXPECT_THAT(marked(area), IsEmpty());
+
+        QTest::keyClick(&area, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(area.text(), typed);
+        EXPECT_THAT(marked(area), ElementsAre("recieve"));
+        suggestionsFor(area, "recieve", "receive");
+    };
+
+    Spot spot{.Operator = "Al"};
+    use(SpotInfo(spot, nullptr), [&](QWidget& window) {
+        correct(area(window));
+        press(window, "Save");
+    });
+    EXPECT_EQ(Schema::spots.find(spot.ID, db())->Notes, corrected);
+
+    Character character{.Name = "Ann"};
+    use(CharacterInfo(character), [&](QWidget& window) {
+        correct(area(window));
+        press(window, "Save");
+    });
+    EXPECT_EQ(Schema::characters.find(character.ID, db())->Info, corrected);
+}
+
+TEST_F(RecordEditors, ASuggestionThatWouldPassTheLimitIsNotOffered)
+{
+    const QString full = QString(93, u'a') + " thrugh"; // the character's information holds 100
+    Character character{.Name = "Ann", .Info = full};
+    use(CharacterInfo(character), [&](QWidget& window) {
+        EXPECT_THAT(marked(area(window)), ElementsAre(QString(93, u'a'), "thrugh"));
+        const QStringList offered = suggestionsFor(area(window), "thrugh");
+        EXPECT_THAT(offered, testing::Not(testing::Contains("through")));
+        EXPECT_THAT(offered, testing::Contains("though"));
+        EXPECT_FALSE(area(window).document()->isModified());
+    });
 }
 
 TEST_F(RecordEditors, FailedWriteEndsTheProgram)

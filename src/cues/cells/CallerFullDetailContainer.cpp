@@ -17,7 +17,7 @@ void DrawMeSmall(QPainter& painter, QPoint corner, const CueDetail& detail)
     const QColor ink = legibleOn(ground, Appearance::isDark() ? Qt::white : Qt::black);
     canvas.setText(ink, 18);
     canvas.centredText(Globals::charDict.name(detail.CharID), characterBox.topLeft());
-    canvas.centredText(actionText(detail), actionBox.topLeft() + QPoint(0, 3));
+    canvas.centredFittedText(actionText(detail), actionBox.topLeft() + QPoint(0, 3), actionBox.width());
 
     canvas.setText(ink, 14);
     const QString settings[]{"I: " + detail.Intensity, "S: " + detail.Size,

@@ -132,6 +132,17 @@ void CellCanvas::fittedText(const QString& line, QPointF at, qreal room)
     m_painter.restore();
 }
 
+void CellCanvas::centredFittedText(const QString& line, QPointF at, qreal room)
+{
+    if (!mayShow({0, at.y()}, m_size.width()))
+        return;
+
+    if (widthOf(line, room, QFontMetricsF(m_painter.font())) <= room)
+        draw(line, at, true);
+    else // Centred as a whole, the room gives the line's end away and never its start.
+        fittedText(line, {(m_size.width() - at.x() - room) / 2, at.y()}, room);
+}
+
 // Laying a text out is most of its cost, and the painter clips only after that.
 bool CellCanvas::mayShow(QPointF at, qreal room) const
 {

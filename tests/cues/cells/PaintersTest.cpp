@@ -140,6 +140,26 @@ TEST_F(PaintersTest, LongTextsKeepToTheirOwnPlaces)
     }
 }
 
+TEST_F(PaintersTest, ALongActionIsCondensedAndWhatStillCannotFitLosesItsEnd)
+{
+    const auto cell = [](const QString& action) {
+        return picture(CueDetail{.CueType = CueState::Active, .Actions = action});
+    };
+    const auto ink = [&](const QString& action) { return difference(cell(" "), cell(action)); };
+    const QRect room{3, 32, 237, 29};
+
+    EXPECT_NEAR(ink("FULL").center().x(), 121, 2); // short ones stay in the middle
+    const QRect condensed = ink("PICK UP SLOWLY FROM THE LEFT WING");
+    EXPECT_TRUE(room.contains(condensed));
+    EXPECT_LE(condensed.left(), 5);
+    EXPECT_GE(condensed.right(), 236);
+
+    const QString endless = QString("PICK UP SLOWLY ").repeated(5);
+    EXPECT_TRUE(room.contains(ink(endless + "LEFT")));
+    EXPECT_TRUE(cell(endless + "LEFT") == cell(endless + "RIGHT"));
+    EXPECT_FALSE(cell("DROP " + endless) == cell(endless));
+}
+
 TEST_F(PaintersTest, OnlyTheDesksCueIsGreen)
 {
     const auto isGreen = [](const QString& number, const QString& selected) {

@@ -2,6 +2,8 @@
 
 #include "platform/Paths.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace PdfFiles {
@@ -34,6 +36,14 @@ QString characterList(RowId showID)
 QString sceneList(RowId showID)
 {
     return OurPDFShowBaseDir(showID) + u'/' + OurPDFShowDirName(showID) + "_SceneList.pdf";
+}
+
+bool isExportedSheet(const QString& fileName, const QString& exportName)
+{
+    // As sheet() names them, with the title for the id and without "Cues_".
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(exportName) + R"(_Spot-?\d+(_multi[2-4])?(_Cheat)?_v\d+\.pdf)"));
+    return !exportName.isEmpty() && pattern.match(fileName).hasMatch();
 }
 
 std::span<const Spot> groupOf(std::span<const Spot> spots, std::size_t position, SheetFormat format)

@@ -35,6 +35,10 @@ QString versionFolder(RowId showID, qint64 version);
 QString characterList(RowId showID);
 QString sceneList(RowId showID);
 
+/// Whether an export that names its copies after `exportName` writes a sheet of this name, of any version
+/// and format.
+bool isExportedSheet(const QString& fileName, const QString& exportName);
+
 /// The spots that share a sheet with the one at `position`. Groups are cut by position, whatever gaps
 /// the spots' numbers have.
 std::span<const Spot> groupOf(std::span<const Spot> spots, std::size_t position, SheetFormat format);

@@ -1,5 +1,6 @@
 // What the main window's menus, toolbar and lists do.
 
+#include "data/DataBaseModule.h"
 #include "pdf/writers/CreateCharacterPDFWin.h"
 #include "pdf/writers/CreateScenePDFWin.h"
 #include "settings/SettingsWin.h"
@@ -33,8 +34,8 @@ void Mainwindow::connectCommands()
         {Tab::Shows, ShowExportLVNFile, "Export LVN File", No, [this] { ShowsList->ExportAShow(); },
          LoadedShow},
         {Tab::Shows, ShowImport, "Import Desk File", Yes, [this] { importDeskFile(); }, LoadedShow},
-        {Tab::Shows, ShowPDFEXPORT, "PDF Export", No, [this] { notify(ExportPDF(*Globals::CurrentShow)); },
-         LoadedShow},
+        {Tab::Shows, ShowPDFEXPORT, "PDF Export", No,
+         [this] { notify(ExportPDF(*Globals::CurrentShow, DataBaseModule::MyDB())); }, LoadedShow},
 
         {Tab::Spots, SpotsNewSpot, "New", Yes, [this] { SpotsList->NewSpot(); }},
         {Tab::Spots, SpotsEdit, "Edit", Yes, [this] { SpotsList->EditASpot(); }},

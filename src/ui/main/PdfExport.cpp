@@ -1,21 +1,32 @@
 #include "ui/main/PdfExport.h"
 
+#include "data/Finders.h"
 #include "data/PdfFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "platform/Paths.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
 namespace {
 
+constexpr auto cannotRemove = "   Problems Removing existing Export folder/file ";
+constexpr auto cannotCreate = "   Problems Creating Export folder ";
+
 struct Source
 {
     const char* name; ///< What the notice calls it when it cannot be copied.
     QString path;
+    bool sheets = false; ///< Its copies replace the sheets of every earlier version.
 };
+
+QString problemsWith(const QStringList& names)
+{
+    return "   Problems exporting " + names.join(", ") + "   ";
+}
 
 // Letters lose their accents, and whatever is no plain letter or digit then becomes "_".
 QString exportName(const QString& title)
@@ -33,20 +44,39 @@ bool isInProgramFolder(const QString& canonicalPath)
     return (canonicalPath + u'/').startsWith(QFileInfo(Paths::programFolder()).canonicalFilePath() + u'/');
 }
 
-// The folder may well be one of the user's own that happens to bear the title: all else in it stays.
-bool removeEarlierExport(const QDir& folder, const QString& name)
+// The version that the show calls current is gone with its row, or when the formats that the row records
+// have left no file behind. A version made without any format has nothing to copy.
+bool versionIsMissing(const Shows& show, const QString& folder, Database& db)
 {
-    const QStringList files =
-        folder.entryList({name + "_*.pdf"}, QDir::Files | QDir::NoSymLinks | QDir::CaseSensitive);
-    return std::all_of(files.begin(), files.end(),
-                       [&folder](const QString& file) { return QFile::remove(folder.filePath(file)); });
+    const std::vector<PDFLists> versions = DataBaseModule::FindPDFListsByShow(show.ID, db);
+    const auto row = std::ranges::find(versions, show.CueVersion, &PDFLists::CueVersion);
+    return row == versions.end() || (row->Cueformat != 0 && QDir(folder).entryList(QDir::Files).isEmpty());
 }
 
+QStringList filesIn(const QDir& folder, QDir::Filters kinds = QDir::Files)
+{
+    return folder.entryList(kinds | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+/// Moves the named files from one folder to another, all or none.
+bool moveAll(const QStringList& files, const QDir& from, const QDir& to)
+{
+    for (qsizetype moved = 0; moved < files.size(); ++moved) {
+        if (!QFile::rename(from.filePath(files[moved]), to.filePath(files[moved]))) {
+            while (moved-- > 0)
+                QFile::rename(to.filePath(files[moved]), from.filePath(files[moved]));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The new copies are all written beside the earlier export before any of it goes, so that a copy that
+// fails leaves the folder as it was. The folder may well be one of the user's own that happens to bear the
+// title: only the files that the new copies replace go, and all else in it stays. A list that the show no
+// longer has keeps its earlier copy.
 QString exportInto(const QDir& chosen, const Shows& show, const std::vector<Source>& sources)
 {
-    constexpr auto cannotRemove = "   Problems Removing existing Export folder/file ";
-    constexpr auto cannotCreate = "   Problems Creating Export folder ";
-
     const QString name = exportName(show.Title);
     const QString target = QDir(chosen.canonicalPath()).filePath(name);
     if (name.isEmpty() || !chosen.exists() || isInProgramFolder(target))
@@ -57,27 +87,72 @@ QString exportInto(const QDir& chosen, const Shows& show, const std::vector<Sour
         return cannotRemove;
     if (!existing.exists() && !chosen.mkdir(name))
         return cannotCreate;
-    if (!removeEarlierExport(target, name))
-        return cannotRemove;
 
+    const QDir folder(target);
+    const QTemporaryDir staging(folder.filePath(".export-XXXXXX"));
+    const QDir stage(staging.path());
+    if (!staging.isValid() || !stage.mkdir("earlier"))
+        return cannotCreate;
+
+    // Each source has its own staging folder, so that a copy that cannot take its place is told by name.
     const ExtendRoutines::Renaming renaming{PdfFiles::OurPDFShowDirName(show.ID), name, "Cues_", ""};
     QStringList problems;
-    for (const Source& source : sources) {
-        if (!ExtendRoutines::CopyFileOrFolder(source.path, target, true, renaming))
-            problems << source.name;
+    std::vector<QStringList> copies;
+    for (std::size_t index = 0; index < sources.size(); ++index) {
+        const QString part = QString::number(index);
+        const bool written =
+            stage.mkdir(part)
+            && ExtendRoutines::CopyFileOrFolder(sources[index].path, stage.filePath(part), true, renaming);
+        copies.push_back(filesIn(stage.filePath(part)));
+        const bool placeFree = std::ranges::none_of(copies.back(), [&folder](const QString& copy) {
+            const QFileInfo place(folder.filePath(copy));
+            return place.isDir() && !place.isSymLink();
+        });
+        if (!written || !placeFree)
+            problems << sources[index].name;
     }
-    return problems.isEmpty() ? "   PDF export complete    "
-                              : "   Problems exporting " + problems.join(", ") + "   ";
+    if (!problems.isEmpty())
+        return problemsWith(problems);
+
+    const bool sheets = std::ranges::any_of(sources, &Source::sheets);
+    QStringList earlier = filesIn(folder, QDir::Files | QDir::NoSymLinks);
+    earlier.removeIf([&](const QString& file) {
+        return !(sheets && PdfFiles::isExportedSheet(file, name))
+               && std::ranges::none_of(copies,
+                                       [&file](const QStringList& files) { return files.contains(file); });
+    });
+    const QDir aside(stage.filePath("earlier"));
+    if (!moveAll(earlier, folder, aside))
+        return cannotRemove;
+
+    for (std::size_t index = 0; index < copies.size(); ++index) {
+        if (!moveAll(copies[index], stage.filePath(QString::number(index)), folder)) {
+            for (std::size_t placed = 0; placed < index; ++placed)
+                moveAll(copies[placed], folder, stage.filePath(QString::number(placed)));
+            moveAll(earlier, aside, folder);
+            return problemsWith({sources[index].name});
+        }
+    }
+    return "   PDF export complete    ";
 }
 
 } // namespace
 
-QString ExportPDF(const Shows& show)
+QString ExportPDF(const Shows& show, Database& db)
 {
-    std::vector<Source> sources{{"SPOT PDF", PdfFiles::versionFolder(show.ID, show.CueVersion)},
+    const QString version = PdfFiles::versionFolder(show.ID, show.CueVersion);
+    // Without the current version's sheets an export would only take the earlier ones away.
+    if (show.CueVersion > 0 && versionIsMissing(show, version, db))
+        return problemsWith({"SPOT PDF"});
+
+    std::vector<Source> sources{{"SPOT PDF", version, true},
                                 {"Character PDF", PdfFiles::characterList(show.ID)},
                                 {"Scene PDF", PdfFiles::sceneList(show.ID)}};
-    std::erase_if(sources, [](const Source& source) { return !QFileInfo::exists(source.path); });
+    // A link that leads nowhere is a file that cannot be read, and is reported.
+    std::erase_if(sources, [](const Source& source) {
+        const QFileInfo item(source.path);
+        return !item.exists() && !item.isSymLink();
+    });
     if (sources.empty())
         return {};
 

@@ -2,10 +2,14 @@
 
 #include <QString>
 
+class Database;
 struct Shows;
 
 /// Copies the sheets of the show's current version and its two lists into a folder that is named after its
 /// title, inside one that the user picks. In their names the title stands for the show's id.
 ///
+/// An earlier export in that folder is replaced only once every copy is written, and only by name: the
+/// user's own files beside it stay. When the show's current version is gone, nothing is copied.
+///
 /// Gives the notice that tells how it went; empty when there is nothing to export, or the user cancels.
-QString ExportPDF(const Shows& show);
+QString ExportPDF(const Shows& show, Database& db);

@@ -7,6 +7,9 @@
 
 #include <QDir>
 
+#include <functional>
+#include <map>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -42,13 +45,23 @@ protected:
     }
 
     /// Gives the notice.
-    QString exportAs(const QString& title, const QString& folder)
+    QString exportAs(const QString& title, const QString& folder, qint64 version = 7)
     {
         Globals::CurrentShow->Title = title;
-        Globals::CurrentShow->CueVersion = 7;
+        Globals::CurrentShow->CueVersion = version;
         user.paths = {folder};
         choose("Show", "PDF Export");
         return takeNotice();
+    }
+
+    /// The names and contents of what a folder holds, hidden files too.
+    static std::map<QString, QByteArray> contentsOf(const QString& folder)
+    {
+        std::map<QString, QByteArray> contents;
+        for (const QFileInfo& item : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot
+                                                                | QDir::Hidden | QDir::System))
+            contents[item.fileName()] = item.isDir() ? "(folder)" : readFile(item.filePath());
+        return contents;
     }
 
     const Shows show = openShow();
@@ -98,8 +111,7 @@ TEST_F(PdfVersions, DoubleClickOnABinDeletesOneVersionWithItsFiles)
 
 TEST_F(PdfVersions, ExportCopiesTheCurrentVersionAndTheListsUnderTheTitle)
 {
-    addVersion(6, 1);
-    EXPECT_EQ(exportAs("Nothing yet", home), "");
+    EXPECT_EQ(exportAs("Nothing yet", home, 0), "");
     EXPECT_EQ(user.paths.size(), 1);
 
     addVersion(7, 1 + 2 + 8);
@@ -116,18 +128,97 @@ TEST_F(PdfVersions, ExportCopiesTheCurrentVersionAndTheListsUnderTheTitle)
     EXPECT_EQ(readFile(scratch(name + '/' + name + "_Spot1_v7.pdf")), "Show1_Spot1_Cues_v7.pdf");
 }
 
-TEST_F(PdfVersions, ExportRemovesNothingButAnEarlierExport)
+TEST_F(PdfVersions, ExportReplacesOnlyWhatAnEarlierExportWrote)
 {
     addLists();
-    for (const QString file :
-         {"Documents_Spot1_v3.pdf", "Documents_notes.txt", "tax.pdf", "old/Documents_a.pdf"})
-        writeFile(scratch("Documents/" + file), "mine");
+    addVersion(7, 1);
+    const QStringList earlier{"The_Tempest_Spot1_v3.pdf", "The_Tempest_Spot1_multi3_v3.pdf",
+                              "The_Tempest_Spot-2_multi4_Cheat_v12.pdf", "The_Tempest_CharacterList.pdf"};
+    const QStringList mine{"The_Tempest_director_notes.pdf",
+                           "The_Tempest_rigging_plan.pdf",
+                           "The_Tempest_Spot1_v3.pdf.txt",
+                           "The_Tempest_Spot_v3.pdf",
+                           "the_tempest_SceneList.pdf",
+                           "The_Tempest_notes.txt",
+                           "tax.pdf",
+                           "old/The_Tempest_Spot1_v3.pdf"};
+    for (const QString& file : earlier + mine)
+        writeFile(scratch("The_Tempest/" + file), "earlier");
 
-    EXPECT_EQ(exportAs("Documents", home), complete);
-    EXPECT_THAT(itemsOf(scratch("Documents")),
-                ElementsAre("Documents_CharacterList.pdf", "Documents_SceneList.pdf", "Documents_notes.txt",
-                            "old", "tax.pdf"));
-    EXPECT_EQ(readFile(scratch("Documents/old/Documents_a.pdf")), "mine");
+    EXPECT_EQ(exportAs("The Tempest", home), complete);
+    const auto exported = contentsOf(scratch("The_Tempest"));
+    for (const QString& file : mine)
+        EXPECT_EQ(readFile(scratch("The_Tempest/" + file)), "earlier") << qPrintable(file);
+    for (const QString& file : earlier.sliced(0, 3))
+        EXPECT_FALSE(exported.contains(file)) << qPrintable(file);
+    EXPECT_EQ(exported.at("The_Tempest_CharacterList.pdf"), "characters");
+    EXPECT_EQ(exported.at("The_Tempest_Spot1_v7.pdf"), "Show1_Spot1_Cues_v7.pdf");
+    EXPECT_EQ(exported.size(), mine.size() + 3); // One of mine lies in the folder "old".
+}
+
+TEST_F(PdfVersions, ExportWithoutTheCurrentVersionKeepsTheEarlierOne)
+{
+    addLists();
+    addVersion(7, 1 + 8);
+    ASSERT_EQ(exportAs("Gala", home), complete);
+    const auto earlier = contentsOf(scratch("Gala"));
+    ASSERT_EQ(earlier.size(), 4);
+
+    PDFLists version;
+    ASSERT_TRUE(version.ReadPDFlistByVersion(show.ID, 7, db()));
+    const struct
+    {
+        const char* gone;
+        std::function<void()> remove;
+    } cases[]{
+        {"the folder", [&] { version.RemovePDFListFolder(); }},
+        {"the row", [&] { version.RemovePDFListDB(db()); }},
+    };
+    for (const auto& loss : cases) {
+        addVersion(8, 1 + 8);
+        version.CueVersion = 8;
+        ASSERT_TRUE(version.ReadPDFlistByVersion(show.ID, 8, db()));
+        loss.remove();
+        EXPECT_EQ(exportAs("Gala", home, 8), "   Problems exporting SPOT PDF   ") << loss.gone;
+        EXPECT_EQ(contentsOf(scratch("Gala")), earlier) << loss.gone;
+        EXPECT_EQ(user.paths.size(), 1) << "Nothing to choose a folder for";
+        version.RemovePDFListFolder();
+        if (DataBaseModule::FindPDFListsByShow(show.ID, db()).size() > 1)
+            version.RemovePDFListDB(db());
+    }
+
+    // A version made without any format has no sheets, and replaces none; a list that has gone keeps its
+    // copy.
+    addVersion(9, 0);
+    QFile::remove(PdfFiles::sceneList(show.ID));
+    writeFile(PdfFiles::characterList(show.ID), "new characters");
+    EXPECT_EQ(exportAs("Gala", home, 9), complete);
+    auto now = earlier;
+    now["Gala_CharacterList.pdf"] = "new characters";
+    EXPECT_EQ(contentsOf(scratch("Gala")), now);
+}
+
+TEST_F(PdfVersions, ACopyThatFailsLeavesTheEarlierExportWhole)
+{
+    addLists();
+    addVersion(7, 1 + 2);
+    ASSERT_EQ(exportAs("Gala", home), complete);
+    const auto earlier = contentsOf(scratch("Gala"));
+
+    // A link to nothing stands for a file that cannot be read, whoever runs the tests.
+    const auto unreadable = [](const QString& path) {
+        QFile::remove(path);
+        QFile::link(path + ".gone", path);
+    };
+    addVersion(8, 1 + 2 + 4);
+    unreadable(PdfFiles::sheet(show.ID, 8, spots, 0, SheetFormat::TwoSpots));
+    EXPECT_EQ(exportAs("Gala", home, 8), "   Problems exporting SPOT PDF   ");
+    EXPECT_EQ(contentsOf(scratch("Gala")), earlier);
+
+    addVersion(9, 1);
+    unreadable(PdfFiles::sceneList(show.ID));
+    EXPECT_EQ(exportAs("Gala", home, 9), "   Problems exporting Scene PDF   ");
+    EXPECT_EQ(contentsOf(scratch("Gala")), earlier);
 }
 
 TEST_F(PdfVersions, ExportSaysWhatStandsInItsWay)
@@ -161,5 +252,5 @@ TEST_F(PdfVersions, ExportSaysWhatStandsInItsWay)
 
     EXPECT_EQ(readFile(scratch("File")), "mine");
     EXPECT_THAT(itemsOf(scratch("elsewhere")), ElementsAre("Link_a.pdf"));
-    EXPECT_EQ(readFile(scratch("Blocked/Blocked_CharacterList.pdf")), "characters");
+    EXPECT_THAT(itemsOf(scratch("Blocked")), ElementsAre("Blocked_SceneList.pdf", "Blocked_Spot1_v7.pdf"));
 }

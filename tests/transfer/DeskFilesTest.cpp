@@ -100,6 +100,7 @@ TEST(DeskXml, TakesTheNumbersOfTheThirdLevelFromAWellFormedFile)
 {
     EXPECT_EQ(read(readXml, sequenceXml), "1|2.5|3.05|10.125");
     EXPECT_EQ(read(readXml, deskXml), "5|12.5|7");
+    EXPECT_EQ(read(readXml, R"(<a><b><c><Number number="12" sub_number="5"/></c></b></a>)"), "12.005");
     for (const QByteArray& content : {QByteArray(), deskXml.chopped(5), deskXml + "<More/>", deskCsv})
         EXPECT_EQ(read(readXml, content), "Invalid XML file");
 }

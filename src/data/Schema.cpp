@@ -1,5 +1,8 @@
 #include "data/Schema.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Schema {
 
 const Table<Shows> shows{
@@ -135,11 +138,17 @@ const Table<Configs> configs{
     },
 };
 
+namespace {
+
+const std::array<const TableShape*, 8> tables{&shows,      &spots,      &scenes,   &characters,
+                                              &cueHeaders, &cueDetails, &pdfLists, &configs};
+
+} // namespace
+
 void bringUpToDate(Database& db)
 {
     Transaction upgrade(db);
-    for (const TableShape* table : std::initializer_list<const TableShape*>{
-             &shows, &spots, &scenes, &characters, &cueHeaders, &cueDetails, &pdfLists, &configs})
+    for (const TableShape* table : tables)
         table->bringUpToDate(db);
 
     for (const char* index : {
@@ -154,6 +163,11 @@ void bringUpToDate(Database& db)
          })
         db.execute(index);
     upgrade.commit();
+}
+
+bool isComplete(Database& db)
+{
+    return std::ranges::all_of(tables, [&](const TableShape* table) { return table->isComplete(db); });
 }
 
 } // namespace Schema

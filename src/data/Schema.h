@@ -17,4 +17,7 @@ extern const Table<Configs> configs;
 /// Adds the tables, columns and indexes that the file lacks, all or none. Throws an SqlError.
 void bringUpToDate(Database& db);
 
+/// Whether the file has every table and column. Changes nothing. Throws an SqlError.
+bool isComplete(Database& db);
+
 } // namespace Schema

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // Quoted, because "Action" is a keyword. In brackets a name that no column has is an error, where in
@@ -35,15 +37,30 @@ TableShape::TableShape(Definition definition, std::vector<Column> columns)
     m_delete = "DELETE FROM " + table + byKey;
 }
 
+QStringList TableShape::presentColumns(Database& db) const
+{
+    QStringList present;
+    for (Statement row = db.query("PRAGMA table_info(" + m_definition.name + ')'); row.next();)
+        present << row.text(1);
+    return present;
+}
+
+bool TableShape::isComplete(Database& db) const
+{
+    const QStringList present = presentColumns(db);
+    return present.contains(QString::fromStdString(m_definition.key), Qt::CaseInsensitive)
+           && std::ranges::all_of(m_columns, [&](const Column& column) {
+                  return present.contains(QString::fromStdString(column.name), Qt::CaseInsensitive);
+              });
+}
+
 void TableShape::bringUpToDate(Database& db) const
 {
     const std::string& table = m_definition.name;
     db.execute("CREATE TABLE IF NOT EXISTS " + table + " (" + m_definition.key + " INTEGER PRIMARY KEY"
                + (m_definition.neverReuseIds ? " AUTOINCREMENT)" : ")"));
 
-    QStringList present;
-    for (Statement row = db.query("PRAGMA table_info(" + table + ')'); row.next();)
-        present << row.text(1);
+    const QStringList present = presentColumns(db);
     for (const Column& column : m_columns) {
         if (!present.contains(QString::fromStdString(column.name), Qt::CaseInsensitive))
             db.execute("ALTER TABLE " + table + " ADD COLUMN " + quoted(column) + ' ' + column.type);

@@ -3,6 +3,8 @@
 #include "data/Records.h"
 #include "platform/Database.h"
 
+#include <QStringList>
+
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -32,6 +34,8 @@ public:
 
     /// Creates the table, or adds the columns that it lacks.
     void bringUpToDate(Database& db) const;
+    /// Whether the table is there with every column. Changes nothing. Throws an SqlError.
+    bool isComplete(Database& db) const;
 
     void remove(RowId id, Database& db) const;
 
@@ -57,6 +61,7 @@ protected:
 
 private:
     [[noreturn]] void failToChange(const char* verb, const SqlError& error) const;
+    QStringList presentColumns(Database& db) const;
 
     std::vector<Column> m_columns;
     std::string m_delete;

@@ -11,6 +11,30 @@ bool Text::same(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+std::optional<QString> Text::decimal(QStringView text)
+{
+    static const QRegularExpression pattern(R"(^([0-9]*)(?:\.([0-9]*))?$)");
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch() || match.capturedLength(1) + match.capturedLength(2) == 0)
+        return std::nullopt;
+
+    QStringView whole = match.capturedView(1);
+    QStringView fraction = match.capturedView(2);
+    while (whole.startsWith(u'0'))
+        whole = whole.sliced(1);
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    const QString integer = whole.isEmpty() ? QStringLiteral("0") : whole.toString();
+    return fraction.isEmpty() ? integer : integer + u'.' + fraction.toString();
+}
+
+bool Text::sameNumber(QStringView a, QStringView b)
+{
+    const std::optional<QString> first = decimal(a);
+    const std::optional<QString> second = first ? decimal(b) : std::nullopt;
+    return second ? *first == *second : same(a, b);
+}
+
 qint64 Text::toInteger(QStringView text)
 {
     text = text.trimmed();

@@ -10,6 +10,13 @@ namespace Text {
 /// Equal without regard to case.
 bool same(QStringView a, QStringView b);
 
+/// A text of digits with at most one point, written without needless zeros: "02.50" is "2.5", "1.0" is
+/// "1". Blanks around it are ignored. Nothing for any other text.
+std::optional<QString> decimal(QStringView text);
+
+/// Equal as numbers when both are decimal ("2.5" and "2.50"), else as texts without regard to case.
+bool sameNumber(QStringView a, QStringView b);
+
 /// The number that a text begins with, cut toward zero, or 0: "7.9" is 7, "12abc" is 12. What is too large
 /// gives the largest integer.
 qint64 toInteger(QStringView text);

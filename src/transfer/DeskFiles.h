@@ -23,8 +23,10 @@ namespace DeskFiles {
 
 inline constexpr auto noCueData = "No Cue data found. Select a new file.";
 
-/// A marker line, a line of headings, and then one line for each target, in Mac Roman.
-std::vector<DeskEntry> readCsv(QIODevice& file);
+/// Comma-separated, in Mac Roman: among other blocks, a marker line, a line of headings, and then one line
+/// for each target. Of several cue lists, gives the one that the desk link follows when `followedList` is a
+/// whole number, else the lowest-numbered.
+std::vector<DeskEntry> readCsv(QIODevice& file, const QString& followedList);
 
 /// The "Number" elements three levels below the root. Such a file names no scenes.
 std::vector<DeskEntry> readXml(QIODevice& file);

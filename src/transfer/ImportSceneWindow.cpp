@@ -20,23 +20,23 @@ namespace {
 struct Format
 {
     const char* name;
-    std::vector<DeskEntry> (*read)(QIODevice& file);
+    std::vector<DeskEntry> (*read)(QIODevice& file, const QString& followedList);
 };
 
 constexpr Format formats[]{
     {"ETC Family (csv)", &DeskFiles::readCsv},
-    {"Grand MA (xml)", &DeskFiles::readXml},
+    {"Grand MA (xml)", [](QIODevice& file, const QString&) { return DeskFiles::readXml(file); }},
 };
 
 constexpr std::size_t entriesPerSlice = 200;
 constexpr auto selectAnother = "Select a new file.";
 
-std::vector<DeskEntry> readFile(const Format& format, const QString& path)
+std::vector<DeskEntry> readFile(const Format& format, const QString& path, const QString& followedList)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Problem(DeskFiles::noCueData);
-    return format.read(file);
+    return format.read(file, followedList);
 }
 
 } // namespace
@@ -106,7 +106,8 @@ void ImportSceneWindow::selectFile()
         enter(State::Ready, DeskFiles::noCueData);
         return;
     }
-    m_reading = std::async(std::launch::async, readFile, formats[ImportTypePopup->currentIndex()], path);
+    m_reading = std::async(std::launch::async, readFile, formats[ImportTypePopup->currentIndex()], path,
+                           Globals::OSCConfig.CueListID);
     enter(State::Reading, "Reading file entries, please wait ....");
 }
 

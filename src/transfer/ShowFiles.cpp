@@ -35,12 +35,21 @@ void writeShowFile(const Shows& show, const QString& path)
     }
 }
 
-// A file of an older release needs its schema brought up to date, which only a copy may undergo.
-// Null for whatever is not a show export file.
+// An export writes every table and column, so a file that lacks one has lost rows, and is refused.
+bool isWholeExportFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    const std::unique_ptr<Database> file = OpenImpExpDB(path, Database::Access::ReadOnly);
+    return isExportFile(*file) && Schema::isComplete(*file);
+}
+
+// Opening it brings its indexes up to date, which only a copy may undergo. Null for whatever is not a
+// whole show export file.
 std::unique_ptr<Database> openCopy(const QString& path, const QString& copyPath)
 {
     try {
-        if (!QFileInfo(path).isFile() || !isExportFile(*OpenImpExpDB(path, Database::Access::ReadOnly)))
+        if (!isWholeExportFile(path))
             return nullptr;
         if (!QFile::copy(path, copyPath)
             || !QFile::setPermissions(copyPath, QFile::ReadOwner | QFile::WriteOwner))

@@ -19,6 +19,20 @@ TEST(Text, NumbersAreReadFromTheStart)
         EXPECT_EQ(Text::toInteger(text), integer) << qPrintable(text);
 }
 
+TEST(Text, DecimalNumbersAreTheSameWhateverTheirZeros)
+{
+    const std::tuple<const char*, const char*, bool> cases[]{
+        {"2.5", "2.50", true}, {"2.5", "2.500", true}, {"1", "1.0", true},     {"007", " 7 ", true},
+        {".5", "0.5", true},   {"12.", "12", true},    {"3.05", "3.5", false}, {"2.5", "25", false},
+        {"1a", "1A", true},    {"1a", "1.0a", false},  {"", "0", false},       {".", "0", false},
+        {"1,5", "1.5", false}, {"-1", "1", false},     {"١", "1", false},
+    };
+    for (const auto& [a, b, same] : cases) {
+        EXPECT_EQ(Text::sameNumber(QString(a), QString(b)), same) << a << " " << b;
+        EXPECT_EQ(Text::sameNumber(QString(b), QString(a)), same) << b << " " << a;
+    }
+}
+
 TEST(Text, StringSizedCountsCharacters)
 {
     EXPECT_EQ(Globals::StringSized("Zoë", 5), "Zoë  ");

@@ -88,7 +88,22 @@ TEST_F(DeskImport, RefusedFilesLeaveItReadyAndTheNextGoesAboveTheHighestScene)
     EXPECT_THAT(user.messages, ElementsAre("Invalid file format - no START_TARGET", "Invalid XML file"));
 
     run(deskXml, 1);
-    EXPECT_EQ(imported(), "501:Import 502:5.0 503:12.500 504:7.");
+    EXPECT_EQ(imported(), "501:Import 502:5 503:12.5 504:7");
+}
+
+TEST_F(DeskImport, TakesTheListThatTheDeskLinkFollows)
+{
+    const QStringList before = allRows(db());
+    Globals::OSCConfig.CueListID = "3";
+    run(fullDeskCsv);
+    EXPECT_TRUE(isReady());
+    EXPECT_THAT(user.messages,
+                ElementsAre("This file has no cue list 3 for the desk link to follow. Its cue lists: 1, 2"));
+    EXPECT_EQ(allRows(db()), before);
+
+    Globals::OSCConfig.CueListID = "2";
+    run(fullDeskCsv);
+    EXPECT_EQ(imported(), "101:Import 102:Backstage 103:1 104:7");
 }
 
 TEST_F(DeskImport, FailedWriteRollsBackBeforeItsMessage)
@@ -131,7 +146,8 @@ TEST_F(DeskImport, ClosingHalfWayRollsBack)
         },
         Qt::QueuedConnection);
 
-    start(deskCsv + QByteArray("1,Cue,1,99,,\n").repeated(5000));
+    start(QByteArray(deskCsv).replace("END_TARGETS",
+                                      QByteArray("1,Cue,1,99,,\n").repeated(5000) + "END_TARGETS"));
     ASSERT_TRUE(waitUntil([&] { return !window.isVisible(); }));
     EXPECT_FALSE(db().MultiTransaction());
     EXPECT_EQ(allRows(db()), before);

@@ -29,7 +29,7 @@ protected:
         show.UpdateShowDB(db());
     }
 
-    void change(std::initializer_list<const char*> statements) const
+    void change(const std::vector<const char*>& statements) const
     {
         const auto file = OpenImpExpDB(path, Database::Access::ReadWrite);
         for (const char* sql : statements)
@@ -119,8 +119,8 @@ TEST_F(ShowFile, FullDiskKeepsTheOlderExportAndQuitsInTheOrdinaryWay)
 TEST_F(ShowFile, OlderFileIsReadThroughACopyAndItsNumbersAsIntegers)
 {
     exportShow(show, path);
-    change({"DROP TABLE PDFLists", "UPDATE Config SET Value = 'Export'",
-            "UPDATE Shows SET CueCount = '6 cues'", "UPDATE Scenes SET Type = 2.7"});
+    change({"UPDATE Config SET Value = 'Export'", "UPDATE Shows SET CueCount = '6 cues'",
+            "UPDATE Scenes SET Type = 2.7"});
     QFile::setPermissions(path, QFile::ReadOwner);
     const QByteArray before = readFile(path);
 
@@ -135,10 +135,22 @@ TEST_F(ShowFile, ForeignFilesAreRefused)
         writeFile(path, content);
         EXPECT_EQ(refusalOf(path), notValid);
     }
-    for (const char* spoil : {"DELETE FROM Config", "UPDATE Shows SET Shows_id = 2"}) {
+    // A file that has lost a table or a column has lost rows with it.
+    const std::vector<const char*> spoils[]{
+        {"DELETE FROM Config"},
+        {"UPDATE Shows SET Shows_id = 2"},
+        {"DROP TABLE CueDetail"},
+        {"DROP TABLE PDFLists"},
+        {"ALTER TABLE CueHeader RENAME TO Old",
+         "CREATE TABLE CueHeader (cueheader_id INTEGER PRIMARY KEY, CueNumOrder, cueheader_sceneid, "
+         "UserNumber)",
+         "INSERT INTO CueHeader SELECT cueheader_id, CueNumOrder, cueheader_sceneid, UserNumber FROM Old",
+         "DROP TABLE Old"},
+    };
+    for (const std::vector<const char*>& spoil : spoils) {
         exportShow(show, path);
-        change({spoil});
-        EXPECT_EQ(refusalOf(path), notValid);
+        change(spoil);
+        EXPECT_EQ(refusalOf(path), notValid) << spoil.front();
     }
 
     exportShow(show, path);

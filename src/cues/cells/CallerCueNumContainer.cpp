@@ -8,7 +8,7 @@ void CallerCueNumContainer::DrawMeSmall(QPainter& painter, QPoint corner, const 
                                         const QString& selected)
 {
     constexpr QColor limeGreen(50, 205, 50);
-    const bool isLive = !selected.isEmpty() && Text::same(selected, header.UserNumber.trimmed());
+    const bool isLive = !selected.isEmpty() && Text::sameNumber(selected, header.UserNumber.trimmed());
 
     CellCanvas canvas(painter, {corner, size});
     canvas.face(isLive ? limeGreen : cellGrey.current(), Pictures::w_lb_CueHeader);

@@ -29,7 +29,7 @@ std::optional<int> CueModel::findCue(const QString& number) const
 {
     const QStringView wanted = QStringView(number).trimmed();
     return firstRow(m_rows, [&](const CanvasRow& row) {
-        return row.isCue() && Text::same(QStringView(header(row).UserNumber).trimmed(), wanted);
+        return row.isCue() && Text::sameNumber(QStringView(header(row).UserNumber).trimmed(), wanted);
     });
 }
 

@@ -73,7 +73,8 @@ public:
     std::optional<int> rowShowing(ScreenId id) const;
     /// The row of the cue with that header.
     std::optional<int> rowOfCue(ScreenId header) const;
-    /// The first cue with that number, whatever its letter case and outer blanks.
+    /// The first cue with that number, whatever its letter case and outer blanks, and however many zeros a
+    /// decimal number has: 2.5 is 2.50.
     std::optional<int> findCue(const QString& number) const;
     /// The first scene with that name, whatever its letter case.
     std::optional<int> findScene(const QString& name) const;

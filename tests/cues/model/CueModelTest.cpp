@@ -152,6 +152,8 @@ TEST_F(CueModelTest, FindsTheFirstShownCueOrSceneWhateverItsCaseAndBlanks)
     EXPECT_EQ(model.findCue("7A"), 2);
     EXPECT_EQ(model.findCue(" 3"), 4);
     EXPECT_EQ(model.findCue("7"), std::nullopt);
+    EXPECT_EQ(model.findCue("3.00"), 4);
+    EXPECT_EQ(model.findCue("03"), 4);
     EXPECT_EQ(model.findScene("SCENE 2"), 3);
     EXPECT_EQ(model.findScene("1"), std::nullopt);
 

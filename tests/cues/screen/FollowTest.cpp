@@ -95,6 +95,23 @@ TEST_P(FollowOnEachWire, AFiredCueScrollsToTheTopAndTurnsGreen)
     EXPECT_THAT(user.messages, IsEmpty());
 }
 
+TEST_P(FollowOnEachWire, ADecimalCueIsFoundHoweverManyZerosEitherSideWrites)
+{
+    FakeDesk desk(GetParam());
+    openEmpty(fourScenes);
+    db().execute("UPDATE CueHeader SET UserNumber = '2.50' WHERE UserNumber = '2'");
+    db().execute("UPDATE CueHeader SET UserNumber = '30.0' WHERE UserNumber = '30'");
+    db().execute("UPDATE CueHeader SET UserNumber = '2.500' WHERE UserNumber = '35'");
+    tick();
+    ASSERT_TRUE(switchOn(desk));
+
+    // The first row in grid order that holds the number is the live one.
+    desk.fire("2.5");
+    ASSERT_TRUE(goesLive(2));
+    desk.fire("30");
+    EXPECT_TRUE(goesLive(32));
+}
+
 TEST_F(Follow, MessagesOfAnotherOscProgramAreFollowed)
 {
     open(fourScenes);

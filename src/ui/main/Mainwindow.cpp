@@ -177,7 +177,11 @@ void Mainwindow::openCueScreen()
     if (wasOpen)
         return;
     connect(screen, &CallerInfo::showsChanged, ShowsList, &ShowsListbox::CreateShowsList);
-    connect(screen, &CallerInfo::pdfsChanged, PDFsList, &PDFsListbox::CreatePDFsList);
+    connect(screen, &CallerInfo::pdfsChanged, this, [this] {
+        // The new version is the show's current one from now on.
+        Rectangle1->display(*CurrentShow);
+        PDFsList->CreatePDFsList();
+    });
     connect(screen, &CallerInfo::mainWindowWanted, this, &Window::present);
     connect(screen, &Window::closed, this, &Mainwindow::cueScreenClosed);
 }

@@ -241,6 +241,10 @@ TEST_F(MainWindow, FollowsWhatTheCueScreenStores)
 
     press(*screen, "Backup");
     EXPECT_EQ(list().rowCount(), 2);
+    // A version made on the cue screen shows at once, as the main window stays in view beside it.
+    Globals::CurrentShow->CueVersion = 3;
+    emit screen->pdfsChanged();
+    EXPECT_THAT(labelsOf(*window), Contains("3"));
     press(*screen, "Store Cues");
     Character{.ShowID = show.ID, .Name = "Added in a cue"}.UpdateCharacterDB(db());
     ASSERT_TRUE(screen->close());

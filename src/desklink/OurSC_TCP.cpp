@@ -82,10 +82,11 @@ void OurSC_TCP::receive()
     const QStringList lines = DeskPackets::GetOSCPacket(m_incompleteFrame, Globals::OSCConfig);
 
     // What is left is the same frame that was waiting, unless something was taken off the front.
-    if (m_incompleteFrame.isEmpty())
+    if (m_incompleteFrame.isEmpty()) {
         m_frameTimer.stop();
-    else if (m_incompleteFrame.size() < received || !m_frameTimer.isActive())
+    } else if (m_incompleteFrame.size() < received || !m_frameTimer.isActive()) {
         m_frameTimer.start();
+    }
     emit DataIn(lines);
 }
 

@@ -20,7 +20,8 @@ void tellSoon(const QObject* follower, const QString& text)
 
 } // namespace
 
-DeskFollower::DeskFollower()
+DeskFollower::DeskFollower(const KeepAlive& keepAlive)
+    : SC_CallerTCP(keepAlive)
 {
     for (DeskSocket* socket : std::initializer_list<DeskSocket*>{&SC_CallerTCP, &SC_CallerUDP}) {
         connect(socket, &DeskSocket::DataIn, this,

@@ -14,7 +14,7 @@ public:
     enum class Link { Off, Osc, Midi };
     Q_ENUM(Link)
 
-    DeskFollower();
+    explicit DeskFollower(const KeepAlive& keepAlive = OurSC_TCP::usualKeepAlive);
 
     /// The switch behind both buttons. TCP, and a desk that is given by name, switch on a moment later.
     void SCmain();

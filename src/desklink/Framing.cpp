@@ -57,18 +57,39 @@ struct Split
     qsizetype used = 0;
 };
 
+qsizetype lengthAt(QByteArrayView data, qsizetype at)
+{
+    return std::max(qFromBigEndian<qint32>(data.data() + at), 0);
+}
+
+// Where a frame could begin: a length that a desk could send, and a message after it. Too few bytes to tell
+// are kept for the next read.
+qsizetype nextLikelyFrame(QByteArrayView data, qsizetype from)
+{
+    for (qsizetype at = from; at < data.size(); ++at) {
+        if (data.size() - at <= prefixSize)
+            return at;
+        const qsizetype length = lengthAt(data, at);
+        const char first = data[at + prefixSize];
+        if (length > 0 && length <= maxFrameSize && length % 4 == 0 && (first == '/' || first == '#'))
+            return at;
+    }
+    return data.size();
+}
+
 Split splitByLength(QByteArrayView data)
 {
     Split split;
     while (data.size() - split.used >= prefixSize) {
-        const QByteArrayView rest = data.sliced(split.used + prefixSize);
-        const qsizetype length = std::max(qFromBigEndian<qint32>(data.data() + split.used), 0);
-        if (length > rest.size()) {
-            // Waiting for the end of a garbled frame would leave us deaf for the rest of the show.
-            if (length > maxFrameSize)
-                split.used = data.size();
-            break;
+        const qsizetype length = lengthAt(data, split.used);
+        if (length > maxFrameSize) {
+            // A garbled length. Waiting for its end would leave us deaf for the rest of the show.
+            split.used = nextLikelyFrame(data, split.used + 1);
+            continue;
         }
+        const QByteArrayView rest = data.sliced(split.used + prefixSize);
+        if (length > rest.size())
+            break;
         if (length > 0)
             split.lines << DecodeOSC(rest.first(length));
         split.used += prefixSize + length;

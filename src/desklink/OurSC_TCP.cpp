@@ -5,12 +5,21 @@
 
 #include <QNetworkProxy>
 
-OurSC_TCP::OurSC_TCP()
+#include <tuple>
+
+OurSC_TCP::OurSC_TCP(const KeepAlive& keepAlive)
+    : m_keepAlive(keepAlive)
 {
     m_socket.setProxy(QNetworkProxy::NoProxy);
+    connect(&m_socket, &QTcpSocket::connected, this, &OurSC_TCP::keepAlive);
     connect(&m_socket, &QTcpSocket::connected, this, &OurSC_TCP::Connected);
     connect(&m_socket, &QTcpSocket::readyRead, this, &OurSC_TCP::receive);
     connect(&m_socket, &QTcpSocket::errorOccurred, this, &OurSC_TCP::fail);
+
+    // A frame that is never completed is garbage, and would hide the good frames behind it.
+    m_frameTimer.setSingleShot(true);
+    m_frameTimer.setInterval(framePatience);
+    connect(&m_frameTimer, &QTimer::timeout, this, [this] { m_incompleteFrame.clear(); });
 }
 
 OurSC_TCP::~OurSC_TCP()
@@ -59,14 +68,33 @@ bool OurSC_TCP::isConnected() const
     return m_socket.state() == QAbstractSocket::ConnectedState;
 }
 
+// A desk sends nothing while nobody fires a cue, so only the system's questions can tell it is still there.
+// Where the system will not ask, the link works as before and only a pulled cable goes unnoticed.
+void OurSC_TCP::keepAlive()
+{
+    std::ignore = setKeepAlive(m_socket.socketDescriptor(), m_keepAlive);
+}
+
 void OurSC_TCP::receive()
 {
     m_incompleteFrame += m_socket.readAll();
-    emit DataIn(DeskPackets::GetOSCPacket(m_incompleteFrame, Globals::OSCConfig));
+    const qsizetype received = m_incompleteFrame.size();
+    const QStringList lines = DeskPackets::GetOSCPacket(m_incompleteFrame, Globals::OSCConfig);
+
+    // What is left is the same frame that was waiting, unless something was taken off the front.
+    if (m_incompleteFrame.isEmpty()) {
+        m_frameTimer.stop();
+    } else if (m_incompleteFrame.size() < received || !m_frameTimer.isActive()) {
+        m_frameTimer.start();
+    }
+    emit DataIn(lines);
 }
 
 void OurSC_TCP::fail(QAbstractSocket::SocketError error)
 {
+    // A desk that has stopped answering the keep-alive is gone as surely as one that hung up.
+    if (error == QAbstractSocket::SocketTimeoutError && isConnected())
+        error = QAbstractSocket::RemoteHostClosedError;
     // Qt reports an error first and closes afterwards, but our owner asks for the state at once.
     const QString text = m_socket.errorString();
     drop();
@@ -77,4 +105,5 @@ void OurSC_TCP::drop()
 {
     m_socket.abort();
     m_incompleteFrame.clear();
+    m_frameTimer.stop();
 }

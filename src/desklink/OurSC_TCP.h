@@ -1,16 +1,24 @@
 #pragma once
 
 #include "desklink/DeskSocket.h"
+#include "platform/KeepAlive.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
-/// A TCP connection to a desk. It carries OSC only.
+/// A TCP connection to a desk. It carries OSC only. A desk that has gone without a word, as behind a pulled
+/// cable, is noticed by the keep-alive and reported as having closed the connection.
 class OurSC_TCP : public DeskSocket
 {
     Q_OBJECT
 
 public:
-    OurSC_TCP();
+    /// Twenty seconds of silence from a desk that has gone.
+    static constexpr KeepAlive usualKeepAlive{std::chrono::seconds(5), std::chrono::seconds(5), 3};
+    /// How long the rest of a frame that has begun is waited for.
+    static constexpr std::chrono::milliseconds framePatience{1000};
+
+    explicit OurSC_TCP(const KeepAlive& keepAlive = usualKeepAlive);
     ~OurSC_TCP() override;
 
     /// Starts connecting, or starts again. The outcome is Connected() or ErrorIn().
@@ -26,10 +34,13 @@ signals:
     void Connected();
 
 private:
+    void keepAlive();
     void receive();
     void fail(QAbstractSocket::SocketError error);
     void drop();
 
+    KeepAlive m_keepAlive;
     QTcpSocket m_socket;
     QByteArray m_incompleteFrame;
+    QTimer m_frameTimer; // Runs while a frame is incomplete.
 };

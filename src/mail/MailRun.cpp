@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <algorithm>
+
 MailRun::MailRun(const Watch& watch)
     : m_watch(watch)
 {
@@ -20,8 +22,7 @@ MailRun::MailRun(const Watch& watch)
 
     connect(&MailSocket, &SmtpClient::connected, this, [this] { setStatus("Connected"); });
     connect(&MailSocket, &SmtpClient::progress, this, &MailRun::MailSocket_SendProgress);
-    connect(&MailSocket, &SmtpClient::messageSent, this,
-            [this](const QString& subject) { setStatus("Message : " + subject + " sent"); });
+    connect(&MailSocket, &SmtpClient::messageSent, this, &MailRun::MailSocket_MessageSent);
     connect(&MailSocket, &SmtpClient::serverError, this, &MailRun::MailSocket_ServerError);
     connect(&MailSocket, &SmtpClient::finished, this, &MailRun::MailSocket_MailSent);
     connect(&MailSocket, &SmtpClient::failed, this, &MailRun::MailSocket_Error);
@@ -35,7 +36,11 @@ void MailRun::start(const SmtpAccount& account, std::vector<EmailMessage> messag
     finalmsg = notes;
     emailcomplete = false;
     timecount = m_watch.ticksPerMessage * std::ssize(messages);
-    MailSocket.send(account, std::move(messages));
+    m_connectionFailed = false;
+    m_addressees.clear();
+    for (const EmailMessage& message : messages)
+        m_addressees.push_back({message.recipient, message.subject});
+    MailSocket.send(account, std::move(messages), m_watch.patience);
 
     StatusLabel->clear();
     MailProgress->show();
@@ -72,6 +77,15 @@ void MailRun::MailSocket_ServerError(const QString& text)
     emit refused("Error: " + text);
 }
 
+void MailRun::MailSocket_MessageSent(const QString& subject)
+{
+    setStatus("Message : " + subject + " sent");
+    const auto sent = std::ranges::find_if(
+        m_addressees, [&](const Addressee& each) { return !each.sent && each.subject == subject; });
+    if (sent != m_addressees.end())
+        sent->sent = true;
+}
+
 void MailRun::MailSocket_MailSent(bool allSent)
 {
     MailProgress->hide();
@@ -80,15 +94,32 @@ void MailRun::MailSocket_MailSent(bool allSent)
         setStatus("All Emails sent, please wait as we tidy up");
         finalmsg += "All Emails sent\n";
     }
+    if (m_connectionFailed)
+        finalmsg += whoGotMail();
 }
 
-void MailRun::MailSocket_Error(int code, const QString& reason)
+void MailRun::MailSocket_Error(int code, const QString& reason, bool runGoesOn)
 {
     MailProgress->hide();
-    emailcomplete = true;
+    m_connectionFailed = true;
     const QString status = "StatusCode: " + QString::number(code);
     setStatus(status);
     finalmsg += status + u'\n' + reason + u'\n';
+    if (!runGoesOn) {
+        emailcomplete = true;
+        finalmsg += whoGotMail();
+    }
+}
+
+// After a lost connection the user cannot tell from the server's words alone whom to send to again.
+QString MailRun::whoGotMail() const
+{
+    if (m_addressees.size() < 2)
+        return {};
+    QString lines;
+    for (const Addressee& each : m_addressees)
+        lines += (each.sent ? "Sent to " : "Not sent to ") + each.recipient + ": " + each.subject + u'\n';
+    return lines;
 }
 
 void MailRun::Timer1_Action()

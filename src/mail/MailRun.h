@@ -23,6 +23,8 @@ public:
         std::chrono::milliseconds firstTick;
         std::chrono::milliseconds nextTick;
         int ticksPerMessage;
+        /// How long one message may go without progress before the run goes on to the next.
+        std::chrono::seconds patience = SmtpClient::usualPatience;
     };
 
     /// Where both mail windows have it.
@@ -49,10 +51,21 @@ private:
     void MailSocket_SendProgress(qint64 bytesSent);
     void MailSocket_ServerError(const QString& text);
     void MailSocket_MailSent(bool allSent);
-    void MailSocket_Error(int code, const QString& reason);
+    void MailSocket_Error(int code, const QString& reason, bool runGoesOn);
+    void MailSocket_MessageSent(const QString& subject);
+    QString whoGotMail() const;
     void Timer1_Action();
 
+    struct Addressee
+    {
+        QString recipient;
+        QString subject;
+        bool sent = false;
+    };
+
     Watch m_watch;
+    std::vector<Addressee> m_addressees; // Of this run, in the order of its messages.
+    bool m_connectionFailed = false;
     QString finalmsg;
     bool emailcomplete = true;
     qint64 timecount = 0;

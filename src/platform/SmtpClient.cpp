@@ -3,6 +3,7 @@
 #include "platform/SmtpSession.h"
 
 const int SmtpClient::closedByServer = CURLE_RECV_ERROR;
+const int SmtpClient::timedOut = CURLE_OPERATION_TIMEDOUT;
 
 SmtpClient::SmtpClient(QObject* parent)
     : QObject(parent)
@@ -14,14 +15,15 @@ SmtpClient::~SmtpClient()
     cancel();
 }
 
-void SmtpClient::send(const SmtpAccount& account, std::vector<EmailMessage> queue)
+void SmtpClient::send(const SmtpAccount& account, std::vector<EmailMessage> queue,
+                      std::chrono::seconds patience)
 {
     cancel();
     SmtpSession::Listener listener{
         .greeted = [this] { report([this] { emit connected(); }); },
         .sent = [this](qint64 bytes) { report([this, bytes] { emit progress(bytes); }); },
     };
-    m_session = std::make_unique<SmtpSession>(account, std::move(listener));
+    m_session = std::make_unique<SmtpSession>(account, std::move(listener), patience);
 
     // Even libcurl's non-blocking interface waits for the server's answer to a message.
     m_worker = std::thread([this, queue = std::move(queue)] {
@@ -45,10 +47,10 @@ void SmtpClient::work(const std::vector<EmailMessage>& queue)
     using enum SmtpSession::Verdict;
 
     bool allSent = true;
-    for (const EmailMessage& message : queue) {
-        const SmtpSession::Outcome outcome = m_session->send(message);
+    for (auto message = queue.begin(); message != queue.end(); ++message) {
+        const SmtpSession::Outcome outcome = m_session->send(*message);
         if (outcome.verdict == Sent) {
-            report([this, subject = message.subject] { emit messageSent(subject); });
+            report([this, subject = message->subject] { emit messageSent(subject); });
             continue;
         }
 
@@ -56,8 +58,11 @@ void SmtpClient::work(const std::vector<EmailMessage>& queue)
         if (!outcome.refusal.isEmpty())
             report([this, outcome] { emit serverError(outcome.refusal); });
         if (outcome.verdict == Failed) {
-            report([this, outcome] { emit failed(outcome.code, outcome.reason); });
-            return;
+            // A server that went quiet over one message may well take the next.
+            const bool goesOn = outcome.code == timedOut && message + 1 != queue.end();
+            report([this, outcome, goesOn] { emit failed(outcome.code, outcome.reason, goesOn); });
+            if (!goesOn)
+                return;
         }
     }
     report([this, allSent] { emit finished(allSent); });

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -20,12 +21,17 @@ class SmtpClient : public QObject
 public:
     /// The code of failed() when the server hangs up in the middle of a run.
     static const int closedByServer;
+    /// The code of failed() when the server has gone quiet.
+    static const int timedOut;
+    /// How long a message may go without a word from the server or a byte taken by it.
+    static constexpr std::chrono::seconds usualPatience{60};
 
     explicit SmtpClient(QObject* parent = nullptr);
     ~SmtpClient() override;
 
     /// Starts a run and returns at once. What is left of an earlier run is cancelled.
-    void send(const SmtpAccount& account, std::vector<EmailMessage> queue);
+    void send(const SmtpAccount& account, std::vector<EmailMessage> queue,
+              std::chrono::seconds patience = usualPatience);
 
     /// Drops the connection and the queue. No signal of that run comes afterwards.
     void cancel();
@@ -41,8 +47,9 @@ signals:
 
     /// Every message has been offered to the server.
     void finished(bool allSent);
-    /// There is no usable connection, and the rest of the queue is dropped.
-    void failed(int code, const QString& reason);
+    /// This message has not gone. When the server stopped answering, the next message tries a new connection
+    /// and the run goes on; otherwise there is no usable connection, and the rest of the queue is dropped.
+    void failed(int code, const QString& reason, bool runGoesOn);
 
 private:
     void work(const std::vector<EmailMessage>& queue);

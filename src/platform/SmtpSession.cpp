@@ -17,9 +17,6 @@ constexpr int bothWays = SHUT_RDWR;
 const auto closeDescriptor = &::close;
 #endif
 
-// How long a silent server is waited for is the window's decision, not the library's.
-constexpr long secondsOfPatience = 24 * 60 * 60;
-
 // In the order of SmtpAccount::Tls. Each is a minimum.
 constexpr long tlsVersions[]{CURL_SSLVERSION_DEFAULT, CURL_SSLVERSION_TLSv1_0, CURL_SSLVERSION_TLSv1_1,
                              CURL_SSLVERSION_TLSv1_2};
@@ -84,6 +81,8 @@ QString reasonFor(CURLcode code)
         return "The server does not offer StartTLS";
     case CURLE_PEER_FAILED_VERIFICATION:
         return "The server's certificate is not trusted, or is for another name";
+    case CURLE_OPERATION_TIMEDOUT:
+        return "The server stopped answering";
     default:
         return curl_easy_strerror(code);
     }
@@ -96,14 +95,14 @@ SmtpSession& sessionOf(void* pointer)
 
 } // namespace
 
-SmtpSession::SmtpSession(SmtpAccount account, Listener listener)
+SmtpSession::SmtpSession(SmtpAccount account, Listener listener, std::chrono::seconds patience)
     : m_account(std::move(account))
     , m_listener(std::move(listener))
     , m_curl(curl_easy_init(), &curl_easy_cleanup)
 {
     if (!m_curl)
         throw std::bad_alloc();
-    setAccount();
+    setAccount(patience);
     setCallbacks();
 }
 
@@ -129,9 +128,12 @@ SmtpSession::Outcome SmtpSession::send(const EmailMessage& message)
     m_admitted = false;
     m_bytesSent = 0;
     m_refusal.clear();
+    // The library would keep talking to a server that has gone quiet, and wait again.
+    set(CURLOPT_FRESH_CONNECT, long(std::exchange(m_quiet, false)));
     const CURLcode code = curl_easy_perform(m_curl.get());
     if (code == CURLE_OK)
         return {};
+    m_quiet = code == CURLE_OPERATION_TIMEDOUT;
     return {
         .verdict = m_admitted && !m_refusal.isEmpty() ? Verdict::Refused : Verdict::Failed,
         .refusal = m_refusal.join(u'\n'),
@@ -160,12 +162,19 @@ void SmtpSession::set(CURLoption option, Value value)
     curl_easy_setopt(m_curl.get(), option, value);
 }
 
-void SmtpSession::setAccount()
+void SmtpSession::setAccount(std::chrono::seconds patience)
 {
     set(CURLOPT_URL, serverUrl(m_account).constData());
     set(CURLOPT_PROXY, ""); // Whatever the environment says.
-    set(CURLOPT_CONNECTTIMEOUT, secondsOfPatience);
-    set(CURLOPT_SERVER_RESPONSE_TIMEOUT, secondsOfPatience);
+
+    // A server may take its time, but one that accepts a connection and then says nothing would hold the
+    // run for ever: waiting for its greeting, for an answer, or for it to take the next byte.
+    const long seconds = std::max(long(patience.count()), 1L);
+    set(CURLOPT_CONNECTTIMEOUT, seconds);
+    set(CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
+    set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    set(CURLOPT_LOW_SPEED_TIME, seconds);
+    set(CURLOPT_MAXCONNECTS, 1L); // A new connection closes the one it replaces.
 
     set(CURLOPT_USE_SSL, long(CURLUSESSL_ALL)); // No STARTTLS, no mail.
     set(CURLOPT_SSLVERSION, tlsVersions[int(m_account.minimumTls)]);

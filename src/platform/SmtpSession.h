@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -37,7 +38,8 @@ public:
         QString reason;
     };
 
-    SmtpSession(SmtpAccount account, Listener listener);
+    /// A message fails once the server has gone `patience` without a word or a byte taken.
+    SmtpSession(SmtpAccount account, Listener listener, std::chrono::seconds patience);
 
     Outcome send(const EmailMessage& message);
     /// Signs off and closes the connection. Nothing can be sent afterwards.
@@ -49,7 +51,7 @@ public:
 private:
     template <class Value>
     void set(CURLoption option, Value value);
-    void setAccount();
+    void setAccount(std::chrono::seconds patience);
     void trustAlso(const QString& caFile);
     void setCallbacks();
 
@@ -65,6 +67,7 @@ private:
     bool m_admitted = false; // Past encryption and login, so a refusal concerns the message.
     qint64 m_bytesSent = 0;
     QStringList m_refusal;
+    bool m_quiet = false; // The last message timed out, and its connection is of no use.
 
     std::atomic_bool m_interrupted = false;
     std::mutex m_socketsLock;

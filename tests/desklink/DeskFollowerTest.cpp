@@ -7,14 +7,30 @@
 #include "support/FakeDesk.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTest>
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sched.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <random>
+#include <thread>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Link = DeskFollower::Link;
 
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr KeepAlive quickKeepAlive{1s, 1s, 2};
 
 class DeskFollowerTest : public AppTest
 {
@@ -47,7 +63,7 @@ protected:
 
     Link link = Link::Off;
     QStringList cues;
-    DeskFollower follower;
+    DeskFollower follower{quickKeepAlive};
 };
 
 class OnEachWire : public DeskFollowerTest, public testing::WithParamInterface<DeskWire>
@@ -82,6 +98,75 @@ QByteArray mutated(QByteArray bytes, std::mt19937& random)
     bytes.squeeze();
     return bytes;
 }
+
+/// A desk at the end of a cable that can be pulled: it listens in a network of its own, joined to ours by a
+/// pair of virtual network cards. Making them takes root's rights.
+class CabledDesk
+{
+public:
+    CabledDesk()
+    {
+        const qint64 id = QCoreApplication::applicationPid();
+        const QString subnet = "10.231." + QString::number(id % 256) + '.';
+        address = subnet + '2';
+        m_usable =
+            ip({"netns", "add", m_network})
+            && ip({"link", "add", m_ourCard, "type", "veth", "peer", "name", "desk", "netns", m_network})
+            && ip({"addr", "add", subnet + "1/24", "dev", m_ourCard}) && ip({"link", "set", m_ourCard, "up"})
+            && ip({"-n", m_network, "addr", "add", address + "/24", "dev", "desk"})
+            && ip({"-n", m_network, "link", "set", "desk", "up"});
+        if (const int listening = m_usable ? listenInside() : -1; listening >= 0)
+            m_usable = server.setSocketDescriptor(listening);
+        else
+            m_usable = false;
+    }
+
+    ~CabledDesk() { ip({"netns", "delete", m_network}); }
+
+    bool usable() const { return m_usable; }
+
+    /// The desk's end goes dark: nothing reaches it, and it says nothing.
+    void pull() { EXPECT_TRUE(ip({"-n", m_network, "link", "set", "desk", "down"})); }
+
+    QString address;
+    quint16 port = 0;
+    QTcpServer server;
+
+private:
+    static bool ip(const QStringList& arguments)
+    {
+        QProcess command;
+        command.start("ip", arguments);
+        return command.waitForFinished() && command.exitStatus() == QProcess::NormalExit
+               && command.exitCode() == 0;
+    }
+
+    // A socket stays in the network where it was made, so a thread of its own goes there to make it.
+    int listenInside()
+    {
+        int listening = -1;
+        std::thread([&] {
+            const int network = ::open(QFile::encodeName("/run/netns/" + m_network).constData(), O_RDONLY);
+            if (network < 0 || ::setns(network, CLONE_NEWNET) != 0)
+                return;
+            ::close(network);
+            sockaddr_in where{.sin_family = AF_INET};
+            where.sin_addr.s_addr = htonl(QHostAddress(address).toIPv4Address());
+            socklen_t size = sizeof where;
+            const int made = ::socket(AF_INET, SOCK_STREAM, 0);
+            if (::bind(made, reinterpret_cast<sockaddr*>(&where), size) == 0 && ::listen(made, 1) == 0
+                && ::getsockname(made, reinterpret_cast<sockaddr*>(&where), &size) == 0) {
+                port = ntohs(where.sin_port);
+                listening = made;
+            }
+        }).join();
+        return listening;
+    }
+
+    QString m_network = "lvdesk" + QString::number(QCoreApplication::applicationPid());
+    QString m_ourCard = "lv" + QString::number(QCoreApplication::applicationPid());
+    bool m_usable = false;
+};
 
 } // namespace
 
@@ -152,6 +237,56 @@ TEST_F(DeskFollowerTest, JoinsAFrameAcrossReadsButNotAcrossConnections)
     ASSERT_TRUE(switchOn(desk.settings()));
     desk.fire("3");
     EXPECT_TRUE(hears("3"));
+}
+
+TEST_F(DeskFollowerTest, AGarbledOrUnfinishedFrameDoesNotDeafenTheLink)
+{
+    FakeDesk desk(DeskWire::lengthTcp);
+    ASSERT_TRUE(switchOn(desk.settings()));
+    desk.fire("1");
+    ASSERT_TRUE(hears("1"));
+
+    // Half a megabyte announced, ten bytes sent, and then the show goes on.
+    QByteArray burst = QByteArray::fromHex("00080000") + "0123456789";
+    for (int cue = 0; cue < 205; ++cue)
+        burst += DeskWire::lengthTcp.cueFrame(QByteArray::number(100 + cue));
+    desk.send(burst);
+    desk.fire("2");
+    ASSERT_TRUE(hears("2"));
+    EXPECT_EQ(cues.size(), 1 + 205 + 1);
+    EXPECT_EQ(cues[205], "304");
+
+    // A frame that stops short is given up after a while, and the next one is heard.
+    desk.send(DeskWire::lengthTcp.cueFrame("3").first(10));
+    QTest::qWait(int((OurSC_TCP::framePatience + 300ms).count()));
+    desk.fire("4");
+    ASSERT_TRUE(hears("4"));
+    EXPECT_EQ(link, Link::Osc);
+    EXPECT_THAT(user.messages, IsEmpty());
+}
+
+TEST_F(DeskFollowerTest, APulledCableSwitchesTheLinkOff)
+{
+    CabledDesk desk;
+    if (!desk.usable())
+        GTEST_SKIP() << "needs the rights to make a network namespace";
+
+    xSC_Config settings = FakeDesk(DeskWire::lengthTcp).settings();
+    settings.ConsoleNameIP = desk.address;
+    settings.ConsolePort = QString::number(desk.port);
+    ASSERT_TRUE(switchOn(settings));
+    ASSERT_TRUE(waitUntil([&] { return desk.server.hasPendingConnections(); }));
+    QTcpSocket* connection = desk.server.nextPendingConnection();
+    connection->write(DeskWire::lengthTcp.cueFrame("1"));
+    ASSERT_TRUE(hears("1"));
+
+    desk.pull();
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_THAT(nextMessages(), ElementsAre("Remote (OSC) has closed the connection"));
+    EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(quickKeepAlive.deadline() + 3s).count());
+    EXPECT_EQ(link, Link::Off);
+    EXPECT_THAT(cues, ElementsAre("1", ""));
 }
 
 TEST_F(DeskFollowerTest, HearsOnlyTheDeskItNamesAndItsBroadcastsToo)

@@ -115,6 +115,8 @@ TEST(Framing, KeepsNoFrameThatIsTooLarge)
 {
     const std::pair<DeskWire, QByteArray> cases[]{
         {DeskWire::lengthTcp, hex("7FFFFFFF") + "/garbled"},
+        // More than a desk sends, with a length and a slash among the bytes that follow.
+        {DeskWire::lengthTcp, hex("00080000") + "0123456789" + hex("0000000C") + "ping"},
         {DeskWire::slipTcp, hex("C0") + QByteArray(maxFrameSize + 1, '/')},
     };
     for (auto [wire, received] : cases) {

@@ -181,6 +181,35 @@ TEST_F(EmailSpotPDFTest, AFailedConnectionEndsTheRunAndSaysWhy)
     }
 }
 
+TEST_F(EmailSpotPDFTest, AQuietServerCostsOneMessageAndALostOneTheRestAndTheSummarySaysWho)
+{
+    const struct
+    {
+        const char* trouble;
+        const char* status;
+        const char* cy;
+    } cases[]{
+        {"silent@a.example", "StatusCode: 28\nThe server stopped answering\n", "Sent to"},
+        {"hangup@a.example", "StatusCode: 56\n", "Not sent to"},
+    };
+    for (const auto& each : cases) {
+        setAddresses({"ann@a.example", each.trouble, "cy@a.example"});
+        const SmtpServer server;
+        useOwn(server);
+        withMailer(
+            [&](QWidget& window) {
+                const QString summary = send(window).last();
+                SCOPED_TRACE(qPrintable(summary));
+                EXPECT_TRUE(summary.startsWith(each.status));
+                EXPECT_TRUE(summary.contains("\nSent to ann@a.example: HamletSpot1Cues\n"));
+                EXPECT_TRUE(
+                    summary.contains("\nNot sent to " + QString(each.trouble) + ": HamletSpot2Cues\n"));
+                EXPECT_TRUE(summary.contains('\n' + QString(each.cy) + " cy@a.example: HamletSpot3Cues\n"));
+            },
+            {5ms, 5ms, 100'000, 1s});
+    }
+}
+
 TEST_F(EmailSpotPDFTest, ARetryAfterATimeOutSendsNoDuplicatesAndAbortSendsNoMore)
 {
     setAddresses({"silent@a.example"});

@@ -3,6 +3,7 @@
 #include "support/AppTest.h"
 #include "support/SmtpServer.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -29,15 +30,21 @@ protected:
         QObject::connect(&client, &SmtpClient::serverError, [this](const QString& text) { events << text; });
         QObject::connect(&client, &SmtpClient::finished,
                          [this](bool allSent) { end(allSent ? "all sent" : "some refused"); });
-        QObject::connect(&client, &SmtpClient::failed,
-                         [this](int code, const QString&) { end("failed " + QString::number(code)); });
+        QObject::connect(&client, &SmtpClient::failed, [this](int code, const QString&, bool runGoesOn) {
+            const QString event = "failed " + QString::number(code);
+            if (runGoesOn)
+                events << event + ", goes on";
+            else
+                end(event);
+        });
     }
 
-    QStringList run(const SmtpAccount& account, std::vector<EmailMessage> queue)
+    QStringList run(const SmtpAccount& account, std::vector<EmailMessage> queue,
+                    std::chrono::seconds patience = SmtpClient::usualPatience)
     {
         events.clear();
         m_ended = false;
-        client.send(account, std::move(queue));
+        client.send(account, std::move(queue), patience);
         EXPECT_TRUE(waitUntil([this] { return m_ended; }));
         return events;
     }
@@ -172,6 +179,29 @@ TEST_F(SmtpClientTest, TheChosenTlsVersionIsOnlyAMinimum)
     SmtpAccount account = server.account();
     account.minimumTls = SmtpAccount::Tls::V10;
     EXPECT_EQ(run(account, {messageTo("ann@a.example")}).last(), "all sent");
+}
+
+TEST_F(SmtpClientTest, AServerThatSaysNothingFailsEachMessageInTime)
+{
+    using namespace std::chrono_literals;
+    const QString timedOut = "failed " + QString::number(SmtpClient::timedOut);
+
+    // It takes the connection, and never greets ...
+    QTcpServer mute;
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_THAT(run({.host = "127.0.0.1", .port = mute.serverPort()},
+                    {messageTo("ann@a.example"), messageTo("bob@a.example")}, 1s),
+                ElementsAre(timedOut + ", goes on", timedOut));
+    EXPECT_LT(waited.elapsed(), 8000);
+
+    // ... or it never answers a message, and the next one goes on a new connection.
+    const SmtpServer server;
+    EXPECT_THAT(run(server.account(), {messageTo("silent@a.example"), messageTo("bob@a.example")}, 1s),
+                ElementsAre("connected", timedOut + ", goes on", "sent bob", "some refused"));
+    EXPECT_EQ(server.messages().size(), 2);
+    EXPECT_EQ(server.connections(), 2);
 }
 
 TEST_F(SmtpClientTest, NothingIsHeardOfACancelledRun)

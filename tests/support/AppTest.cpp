@@ -36,7 +36,6 @@ void resetGlobals()
     CurrentPDFs.clear();
     setCharacterDict({});
     WinLocDict.clear();
-    MessTime = {};
     CueWindowVisible = Cueschanged = ForceQuit = false;
 }
 

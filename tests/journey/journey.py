@@ -58,7 +58,7 @@ class Journey:
     def travel(self):
         for stage in (self.start_mail_server, self.start, self.enter_show, self.import_desk_file,
                       self.edit_and_store_cues, self.create_sheets, self.mail_sheets, self.follow_desk,
-                      self.quit_with_an_unstored_edit, self.start, self.find_the_work,
+                      self.quit_with_an_unstored_edit, self.start, self.refuse_a_second_copy, self.find_the_work,
                       self.reopen_a_window_in_its_place):
             print(stage.__name__, flush=True)
             stage()
@@ -189,6 +189,14 @@ class Journey:
         self.illustrate("main-window", self.main)
         self.main.close()
         expect(self.process.wait(PATIENCE), 0)
+
+    def refuse_a_second_copy(self):
+        stored = (self.data / "LVNdb").read_bytes()
+        second = self.desktop.start(self.program)
+        self.answer()  # "Lumivane is already running with this data."
+        expect(second.wait(PATIENCE), 1)
+        expect((self.data / "LVNdb").read_bytes() == stored, True)
+        expect(self.main.is_open(), True)
 
     def find_the_work(self):
         expect(self.cue_numbers(), ["1", "2", "2.7", "3", "4", "5", "6"])

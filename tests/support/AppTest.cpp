@@ -126,6 +126,16 @@ void AppTest::failAt(const std::string& event, const std::string& when)
                  + when + " BEGIN SELECT RAISE(ABORT, 'disk on fire'); END");
 }
 
+void AppTest::stopFailing()
+{
+    QStringList triggers;
+    for (Statement row = db().query("SELECT name FROM sqlite_temp_master WHERE type = 'trigger'");
+         row.next();)
+        triggers << row.text(0);
+    for (const QString& trigger : triggers)
+        db().execute("DROP TRIGGER " + trigger.toStdString());
+}
+
 void AppTest::writeSiteSettings(const QByteArray& text)
 {
     const QString path = Paths::inProgramFolder("lumivane.ini");

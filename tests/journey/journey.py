@@ -1,8 +1,8 @@
 """The whole road in the real program, by real clicks and keys: journey.py PROGRAM [FOLDER]
 
-From an empty data folder to a mailed cue sheet, a followed desk, a full disk and a second start. It checks only what a
-user could: the screen, the database, the PDF files and the mailbox. With a FOLDER it leaves the user
-guide's screenshots there.
+From an empty data folder to a mailed cue sheet, a followed desk, a full disk and a second start. It checks
+only what a user could: the screen, the database, the PDF files and the mailbox. With a FOLDER it leaves the
+user guide's screenshots there.
 """
 
 import base64

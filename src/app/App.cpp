@@ -32,6 +32,17 @@ void App::Event_Open()
     setWindowIcon(Pictures::logogold128p());
     if (Paths::programFolder().isEmpty())
         throw FatalProblem("There is no Application Data folder on this computer, quitting.");
+    // Two programs on one database undo each other's stores. The database is not opened before this.
+    switch (m_dataLock.claim(Paths::programFolder())) {
+    case DataFolderLock::Outcome::Held:
+        break;
+    case DataFolderLock::Outcome::HeldElsewhere:
+        throw FatalProblem(Product::name + " is already running with this data.");
+    case DataFolderLock::Outcome::Unavailable:
+        // Nothing can be stored in such a folder either, and the database says so when it is tried.
+        qWarning("The data folder takes no lock file, so a second copy of the program would not be noticed");
+        break;
+    }
 
     if (Globals::DebugOjects)
         (new debugObjectsWin)->show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DataFolderLock.h"
 #include "app/LastResort.h"
 
 #include <QApplication>
@@ -21,4 +22,5 @@ private:
     [[noreturn]] static void endProgram();
 
     LastResort m_lastResort{&App::endProgram};
+    DataFolderLock m_dataLock;
 };

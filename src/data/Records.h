@@ -13,7 +13,7 @@ class Database;
 // - Read...() fills the record from its row. When there is no such row it says so, leaves a new record
 //   and gives false; when the query fails it throws a Problem.
 // - Update...() inserts a new record, which takes its row id, or rewrites a stored one. Remove...() deletes
-//   the row and nothing else. Both join an open Transaction or make their own, and throw a FatalProblem.
+//   the row and nothing else. Both join an open Transaction or make their own, and throw a WriteProblem.
 // - Pictures are PNG bytes, empty for none. Time stamps are those of Text::timeStamp().
 
 using RowId = qint64;

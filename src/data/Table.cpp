@@ -74,6 +74,6 @@ void TableShape::remove(RowId id, Database& db) const
 
 void TableShape::failToChange(const char* verb, const SqlError& error) const
 {
-    throw FatalProblem(
+    throw WriteProblem(
         QString("Problem %1 the %2 information  : %3").arg(verb, m_definition.noun, error.text()));
 }

@@ -39,7 +39,7 @@ public:
 
     void remove(RowId id, Database& db) const;
 
-    /// Runs `write` in a transaction, and words a failure as a FatalProblem of this table.
+    /// Runs `write` in a transaction, and words a failure as a WriteProblem of this table.
     template <class Write>
     void change(const char* verb, Database& db, Write&& write) const
     {

@@ -18,6 +18,16 @@ FailureHandlers failureHandlers{
     .quitProgram = [] { std::abort(); },
 };
 
+std::function<QString()> unstoredWork;
+
+void endWith(const FatalProblem& problem)
+{
+    // Set first, because timers run under the message. What fails after it is only a consequence.
+    if (!std::exchange(Globals::ForceQuit, true))
+        Dialogs::tell(problem.text());
+    failureHandlers.endProgram();
+}
+
 QString typeName(const std::exception& exception)
 {
     const char* name = typeid(exception).name();
@@ -49,11 +59,15 @@ void handleCurrentException()
         throw;
     } catch (const Problem& problem) {
         Dialogs::tell(problem.text());
+    } catch (const WriteProblem& problem) {
+        // The write is rolled back, so the database is as sound as before it.
+        const QString unstored = unstoredWork && !Globals::ForceQuit ? unstoredWork() : QString();
+        if (unstored.isEmpty())
+            endWith(problem);
+        else
+            Dialogs::tell(problem.text() + "\n\n" + unstored);
     } catch (const FatalProblem& problem) {
-        // Set first, because timers run under the message. What fails after it is only a consequence.
-        if (!std::exchange(Globals::ForceQuit, true))
-            Dialogs::tell(problem.text());
-        failureHandlers.endProgram();
+        endWith(problem);
     } catch (const QuitProblem& problem) {
         Dialogs::tell(problem.text());
         failureHandlers.quitProgram();
@@ -67,4 +81,9 @@ void handleCurrentException()
 void setFailureHandlers(FailureHandlers handlers)
 {
     failureHandlers = std::move(handlers);
+}
+
+void setUnstoredWork(std::function<QString()> describe)
+{
+    unstoredWork = std::move(describe);
 }

@@ -31,6 +31,15 @@ public:
     using Failure::Failure;
 };
 
+/// A write that did not reach the database: unwinding has rolled it back. It ends the program like any
+/// FatalProblem, unless there is work on screen that is not stored yet (see setUnstoredWork()). Then the
+/// user reads what failed and the program goes on, so that the work can still be stored.
+class WriteProblem : public FatalProblem
+{
+public:
+    using FatalProblem::FatalProblem;
+};
+
 /// The user reads the text and the program quits in the ordinary way. The main database is sound, so a
 /// window may still ask to save.
 class QuitProblem : public Failure
@@ -57,6 +66,10 @@ struct FailureHandlers
 };
 
 void setFailureHandlers(FailureHandlers handlers);
+
+/// Says what would be lost if the program ended now, for the message of a WriteProblem; an empty text when
+/// nothing would. Null for a program that holds no such work.
+void setUnstoredWork(std::function<QString()> describe);
 
 namespace Globals {
 

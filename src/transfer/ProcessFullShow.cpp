@@ -18,9 +18,9 @@ constexpr auto cannotCommit = "Problem removing the Show information  : ";
 template <class Run>
 void inTransaction(Database& db, const char* cannotBegin, const Run& run)
 {
-    Transaction transaction = explainSqlError<FatalProblem>(cannotBegin, [&] { return Transaction(db); });
+    Transaction transaction = explainSqlError<WriteProblem>(cannotBegin, [&] { return Transaction(db); });
     run();
-    explainSqlError<FatalProblem>(cannotCommit, [&] { transaction.commit(); });
+    explainSqlError<WriteProblem>(cannotCommit, [&] { transaction.commit(); });
 }
 
 // Scene by scene, in cue order.

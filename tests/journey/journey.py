@@ -1,11 +1,12 @@
 """The whole road in the real program, by real clicks and keys: journey.py PROGRAM [FOLDER]
 
-From an empty data folder to a mailed cue sheet, a followed desk and a second start. It checks only what a
-user could: the screen, the database, the PDF files and the mailbox. With a FOLDER it leaves the user
-guide's screenshots there.
+From an empty data folder to a mailed cue sheet, a followed desk, a full disk and a second start. It checks
+only what a user could: the screen, the database, the PDF files and the mailbox. With a FOLDER it leaves the
+user guide's screenshots there.
 """
 
 import base64
+import contextlib
 import json
 import socket
 import struct
@@ -47,8 +48,9 @@ def expect(actual, expected):
 
 
 class Journey:
-    def __init__(self, desktop, program, screenshots):
+    def __init__(self, desktop, program, screenshots, small_disk=False):
         self.desktop = desktop
+        self.small_disk = small_disk
         self.program = program
         self.screenshots = screenshots
         self.data = desktop.home / ".local/share/LVN"
@@ -58,7 +60,7 @@ class Journey:
     def travel(self):
         for stage in (self.start_mail_server, self.start, self.enter_show, self.import_desk_file,
                       self.edit_and_store_cues, self.create_sheets, self.mail_sheets, self.follow_desk,
-                      self.quit_with_an_unstored_edit, self.start, self.find_the_work,
+                      self.store_on_a_full_disk, self.quit_with_an_unstored_edit, self.start, self.refuse_a_second_copy, self.find_the_work,
                       self.reopen_a_window_in_its_place):
             print(stage.__name__, flush=True)
             stage()
@@ -179,6 +181,26 @@ class Journey:
                 while link.recv(4096):
                     pass
 
+    def store_on_a_full_disk(self):
+        if not self.small_disk:
+            print("skipped: no small disk could be mounted for the data", flush=True)
+            return
+        self.screen.click(*cue_cell(1, CUE["Number"]))
+        self.desktop.keys("ctrl+a")
+        self.desktop.type("2.6")
+        filler = self.data.parent / "filler"
+        subprocess.run(["dd", "if=/dev/zero", f"of={filler}", "bs=64k"], stderr=subprocess.DEVNULL)
+
+        # The store says that nothing was stored, and the program goes on with the edit on screen.
+        self.screen.click(*TOOLS["Store"])
+        self.answer()
+        expect(self.process.poll(), None)
+        expect("2.6" in self.cue_numbers(), False)
+
+        filler.unlink()
+        self.screen.click(*TOOLS["Store"])
+        wait_for("the stored edit", lambda: "2.6" in self.cue_numbers())
+
     def quit_with_an_unstored_edit(self):
         self.screen.click(*cue_cell(1, CUE["Number"]))
         self.desktop.keys("ctrl+a")
@@ -189,6 +211,14 @@ class Journey:
         self.illustrate("main-window", self.main)
         self.main.close()
         expect(self.process.wait(PATIENCE), 0)
+
+    def refuse_a_second_copy(self):
+        stored = (self.data / "LVNdb").read_bytes()
+        second = self.desktop.start(self.program)
+        self.answer()  # "Lumivane is already running with this data."
+        expect(second.wait(PATIENCE), 1)
+        expect((self.data / "LVNdb").read_bytes() == stored, True)
+        expect(self.main.is_open(), True)
 
     def find_the_work(self):
         expect(self.cue_numbers(), ["1", "2", "2.7", "3", "4", "5", "6"])
@@ -280,10 +310,24 @@ class Journey:
             window.screenshot(self.screenshots / f"{name}.png", height)
 
 
+@contextlib.contextmanager
+def small_disk(folder):
+    """A disk of a few megabytes for the data, where the machine lets us mount one; true when it did."""
+    folder.mkdir(parents=True)
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=32m", "tmpfs", folder],
+                             stderr=subprocess.DEVNULL).returncode == 0
+    try:
+        yield mounted
+    finally:
+        if mounted:
+            subprocess.run(["umount", "-l", folder])
+
+
 def main(program, screenshots=None):
-    with tempfile.TemporaryDirectory() as home, Desktop(home) as desktop:
+    with tempfile.TemporaryDirectory() as home, small_disk(Path(home) / ".local/share") as disk, \
+            Desktop(home) as desktop:
         try:
-            Journey(desktop, Path(program).resolve(), screenshots and Path(screenshots).resolve()).travel()
+            Journey(desktop, Path(program).resolve(), screenshots and Path(screenshots).resolve(), disk).travel()
         except Exception:
             desktop.screenshot("journey-failed.png")
             print("The screen at that moment:", Path("journey-failed.png").resolve())

@@ -36,7 +36,6 @@ void resetGlobals()
     CurrentPDFs.clear();
     setCharacterDict({});
     WinLocDict.clear();
-    MessTime = {};
     CueWindowVisible = Cueschanged = ForceQuit = false;
 }
 
@@ -125,6 +124,16 @@ void AppTest::failAt(const std::string& event, const std::string& when)
     static int triggers = 0;
     db().execute("CREATE TEMP TRIGGER failure" + std::to_string(++triggers) + " BEFORE " + event + " WHEN "
                  + when + " BEGIN SELECT RAISE(ABORT, 'disk on fire'); END");
+}
+
+void AppTest::stopFailing()
+{
+    QStringList triggers;
+    for (Statement row = db().query("SELECT name FROM sqlite_temp_master WHERE type = 'trigger'");
+         row.next();)
+        triggers << row.text(0);
+    for (const QString& trigger : triggers)
+        db().execute("DROP TRIGGER " + trigger.toStdString());
 }
 
 void AppTest::writeSiteSettings(const QByteArray& text)

@@ -55,6 +55,8 @@ protected:
 
     /// Makes the statements that `event` names fail with "disk on fire", as in "UPDATE ON CueDetail".
     static void failAt(const std::string& event, const std::string& when = "1");
+    /// Takes every failAt() back, as a user would free the disk.
+    static void stopFailing();
 
     /// Writes lumivane.ini, for its owner only.
     static void writeSiteSettings(const QByteArray& text);

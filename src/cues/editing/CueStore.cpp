@@ -5,6 +5,8 @@
 #include "platform/Text.h"
 #include "state/Globals.h"
 
+#include <QScopeGuard>
+
 CueStore::CueStore(CueModel& model, UndoHistory& history, Database& db)
     : m_model(model)
     , m_history(history)
@@ -14,30 +16,40 @@ CueStore::CueStore(CueModel& model, UndoHistory& history, Database& db)
 
 bool CueStore::SaveCues(Progress progress)
 {
-    if (m_unfinished || Globals::ForceQuit)
+    if (m_storing || Globals::ForceQuit)
         return false;
+    m_storing = true;
+    const auto finished = qScopeGuard([this] { m_storing = false; });
 
-    // A failure leaves this set: new records then hold the ids of rows that were rolled back.
-    m_unfinished = true;
+    std::vector<RowId*> inserted;
+    try {
+        Transaction batch = explainSqlError<WriteProblem>("Problem Initiating the DB Save   : ",
+                                                          [this] { return Transaction(m_db); });
+        Shows show = Globals::CurrentShow.value();
+        show.CueCount = writeRows(progress, inserted);
+        removeDeletedRows(progress);
+        show.SaveDate = Text::timeStamp();
+        show.UpdateShowDB(m_db);
+        explainSqlError<WriteProblem>("Problem saving the Show information  : ", [&] { batch.commit(); });
 
-    Transaction batch = explainSqlError<FatalProblem>("Problem Initiating the DB Save   : ",
-                                                      [this] { return Transaction(m_db); });
-    Shows show = Globals::CurrentShow.value();
-    show.CueCount = writeRows(progress);
-    removeDeletedRows(progress);
-    show.SaveDate = Text::timeStamp();
-    show.UpdateShowDB(m_db);
-    explainSqlError<FatalProblem>("Problem saving the Show information  : ", [&] { batch.commit(); });
+        *Globals::CurrentShow = show;
+    } catch (const WriteProblem& problem) {
+        // The rows that this store inserted are rolled back, so their records are new again: the next
+        // store must insert them, not rewrite rows that are not there.
+        for (RowId* id : inserted)
+            *id = 0;
+        throw Problem(problem.text()
+                      + "\n\nThe cues were NOT stored. Every change is still on screen, "
+                        "and Store Cues can be tried again.");
+    }
 
-    *Globals::CurrentShow = show;
     Globals::Cueschanged = false;
     m_model.forgetDeletedRows();
     m_history.clear();
-    m_unfinished = false;
     return true;
 }
 
-qint64 CueStore::writeRows(Progress& progress)
+qint64 CueStore::writeRows(Progress& progress, std::vector<RowId*>& inserted)
 {
     RowId sceneID = 0;
     qint64 cueCount = 0;
@@ -54,6 +66,8 @@ qint64 CueStore::writeRows(Progress& progress)
         auto& header = m_model.GetIDdict<CueHeader>(row.id);
         header.SceneID = sceneID;
         header.CueNumOrder = ++cueCount;
+        if (header.ID == 0)
+            inserted.push_back(&header.ID);
         header.UpdateCueHeaderDB(m_db);
         progress.report("Saving Cue Header (%1)", number);
 
@@ -62,6 +76,8 @@ qint64 CueStore::writeRows(Progress& progress)
             auto& detail = m_model.GetIDdict<CueDetail>(row.detailId(column));
             detail.CueID = header.ID;
             detail.SceneID = sceneID;
+            if (detail.ID == 0)
+                inserted.push_back(&detail.ID);
             detail.UpdateCueDetailDB(m_db);
             progress.report("Saving Cue Detail (%1:%2)", number, column + 1);
         }

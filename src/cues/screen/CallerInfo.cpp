@@ -6,12 +6,14 @@
 #include "cues/screen/Save15window.h"
 #include "data/DataBaseModule.h"
 #include "platform/Dialogs.h"
+#include "platform/Product.h"
 #include "settings/SettingsEvents.h"
 #include "state/Globals.h"
 #include "ui/common/Controls.h"
 #include "ui/common/Toolbars.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 using namespace std::chrono_literals;
@@ -59,9 +61,20 @@ CallerInfo::CallerInfo(ToolbarCue* toolbar)
     // The lists swallow keys, so the focus starts where the arrows scroll.
     m_grid.input().followKeys(content());
     content().setFocus();
+
+    // A write elsewhere that fails must not take the cues with it.
+    setUnstoredWork([] {
+        return Globals::Cueschanged ? Product::name
+                                          + " keeps running, because the cues on screen are not stored yet. "
+                                            "Store them once the problem is put right."
+                                    : QString();
+    });
 }
 
-CallerInfo::~CallerInfo() = default;
+CallerInfo::~CallerInfo()
+{
+    setUnstoredWork(nullptr);
+}
 
 void CallerInfo::addSpotsBox()
 {
@@ -149,10 +162,11 @@ void CallerInfo::CloseWindows()
 bool CallerInfo::SaveCues()
 {
     CloseWindows();
-    if (!m_show || !m_show->store.SaveCues(progress()))
+    if (!m_show)
         return false;
-    m_header.UpdateShowHeader();
-    return true;
+    // The title shows the progress of the store, and then the show again, whether or not it was stored.
+    const auto restoreTitle = qScopeGuard([this] { m_header.UpdateShowHeader(); });
+    return m_show->store.SaveCues(progress());
 }
 
 Progress CallerInfo::progress()

@@ -77,6 +77,5 @@ void ShowHeader::showProgress(const QString& caption)
 
 void ShowHeader::postNotice(const QString& text, std::chrono::milliseconds time) const
 {
-    Globals::MessTime = time;
-    MessageTimeout::post(text, LastStoredLabel->mapToGlobal(QPoint(LastStoredLabel->width() + gap, 0)));
+    MessageTimeout::post(text, LastStoredLabel->mapToGlobal(QPoint(LastStoredLabel->width() + gap, 0)), time);
 }

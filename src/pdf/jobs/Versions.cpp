@@ -44,7 +44,7 @@ PDFLists DoAllPDFs(Shows& show, const CueModel& model, const QString& descriptio
     }
 
     Shows raised = atVersion(show, version);
-    explainSqlError<FatalProblem>("Problem committing the PDFLists information  : ", [&] {
+    explainSqlError<WriteProblem>("Problem committing the PDFLists information  : ", [&] {
         Transaction both(db);
         raised.UpdateShowDB(db);
         version.UpdatePDFListDB(db);

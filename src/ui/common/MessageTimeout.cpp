@@ -1,14 +1,25 @@
 #include "ui/common/MessageTimeout.h"
 
+#include "platform/Failure.h"
 #include "ui/common/Form.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QTimer>
 
-using namespace std::chrono_literals;
+#include <deque>
 
 namespace {
+
+struct Pending
+{
+    QString text;
+    QPoint topLeft;
+    std::chrono::milliseconds time;
+};
+
+// Those that came while another was showing, oldest first.
+std::deque<Pending> waiting;
 
 QSize sizeFor(const QString& text)
 {
@@ -17,13 +28,17 @@ QSize sizeFor(const QString& text)
 
 } // namespace
 
-void MessageTimeout::post(const QString& text, QPoint topLeft)
+void MessageTimeout::post(const QString& text, QPoint topLeft, std::chrono::milliseconds time)
 {
-    if (!text.isEmpty() && !findWindow<MessageTimeout>())
-        (new MessageTimeout(text, topLeft))->show();
+    if (text.isEmpty())
+        return;
+    if (findWindow<MessageTimeout>())
+        waiting.push_back({text, topLeft, time});
+    else
+        (new MessageTimeout(text, topLeft, time))->show();
 }
 
-MessageTimeout::MessageTimeout(const QString& text, QPoint topLeft)
+MessageTimeout::MessageTimeout(const QString& text, QPoint topLeft, std::chrono::milliseconds time)
     : Window({.size = sizeFor(text), .placement = Placement::NoAction, .ignoreSaved = true})
     , m_text(text)
 {
@@ -36,5 +51,21 @@ MessageTimeout::MessageTimeout(const QString& text, QPoint topLeft)
     form.add<QFrame>(rect())->setFrameShape(QFrame::Box);
     form.label(text, rect(), {.align = Qt::AlignHCenter});
 
-    QTimer::singleShot(Globals::MessTime == 0ms ? 2000ms : Globals::MessTime, this, &QWidget::close);
+    auto* MTimer = new QTimer(this);
+    MTimer->setObjectName("MTimer");
+    MTimer->setSingleShot(true);
+    MTimer->setInterval(time);
+    connect(MTimer, &QTimer::timeout, this, &QWidget::close);
+    MTimer->start();
+
+    connect(this, &Window::closed, [] {
+        // An ending program has no one left to read them.
+        if (Globals::ForceQuit)
+            waiting.clear();
+        if (waiting.empty())
+            return;
+        const Pending next = waiting.front();
+        waiting.pop_front();
+        (new MessageTimeout(next.text, next.topLeft, next.time))->show();
+    });
 }

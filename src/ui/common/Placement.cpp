@@ -2,6 +2,7 @@
 
 #include "data/DataBaseModule.h"
 #include "data/Records.h"
+#include "platform/Database.h"
 #include "platform/Text.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -87,8 +89,19 @@ void winpos(const QString& windowClass, const GeometryRecord& record)
     Configs row{.Type = rowType, .Name = windowClass, .Value = record.toText()};
     Globals::WinLocDict.insert(windowClass, row.Value);
     // A window that has not moved is no reason to wait for the disk.
-    if (DataBaseModule::isOpen() && storedText(windowClass) != row.Value)
-        row.UpdateConfigDB(DataBaseModule::MyDB());
+    if (!DataBaseModule::isOpen() || storedText(windowClass) == row.Value)
+        return;
+    Database& db = DataBaseModule::MyDB();
+    try {
+        row.UpdateConfigDB(db);
+    } catch (const WriteProblem& problem) {
+        // The place is not worth the program, nor the cues on screen. Inside a batch, the batch decides.
+        if (db.MultiTransaction())
+            throw;
+        static bool told = false;
+        if (!std::exchange(told, true))
+            qWarning("Window places are not being saved: %s", qUtf8Printable(problem.text()));
+    }
 }
 
 int IsInScreen(QPoint corner)

@@ -197,6 +197,5 @@ void Mainwindow::cueScreenClosed()
 
 void Mainwindow::notify(const QString& text)
 {
-    Globals::MessTime = 2s;
-    MessageTimeout::post(text, TabPanelMain->mapToGlobal(QPoint(400, 30)));
+    MessageTimeout::post(text, TabPanelMain->mapToGlobal(QPoint(400, 30)), 2s);
 }

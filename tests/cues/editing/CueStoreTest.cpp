@@ -135,11 +135,11 @@ TEST_F(CueStoreTest, ANewCueSurvivesTakingTheRowIdsOfADeletedOne)
     EXPECT_EQ(count("CueDetail"), 24);
 }
 
-TEST_F(CueStoreTest, AFailureAnywhereRollsBackBeforeItsMessageAndEndsTheProgram)
+TEST_F(CueStoreTest, AFailureAnywhereRollsBackSaysSoAndKeepsEveryEditForTheNextStore)
 {
     const auto failAtCommit = [] {
         db().execute("PRAGMA foreign_keys = ON");
-        db().execute("CREATE TABLE Debt (show REFERENCES Shows DEFERRABLE INITIALLY DEFERRED)");
+        db().execute("CREATE TABLE IF NOT EXISTS Debt (show REFERENCES Shows DEFERRABLE INITIALLY DEFERRED)");
         db().execute("CREATE TEMP TRIGGER debt AFTER UPDATE ON Shows BEGIN INSERT INTO Debt VALUES (0); END");
     };
     const std::pair<std::function<void()>, const char*> failures[]{
@@ -147,31 +147,47 @@ TEST_F(CueStoreTest, AFailureAnywhereRollsBackBeforeItsMessageAndEndsTheProgram)
          "Problem Initiating the DB Save   : attempt to write a readonly database"},
         {[] { failAt("UPDATE ON CueHeader", "NEW.UserNumber = '5'"); },
          "Problem saving the CueHeader information  : disk on fire"},
+        // By then a new cue's header has its row id, which the rollback takes back.
         {[] { failAt("INSERT ON CueDetail"); }, "Problem saving the CueDetail information  : disk on fire"},
         {[] { failAt("DELETE ON CueDetail"); }, "Problem removing the CueDetail information  : disk on fire"},
         {[] { failAt("UPDATE ON Shows"); }, "Problem saving the Show information  : disk on fire"},
         {failAtCommit, "Problem saving the Show information  : FOREIGN KEY constraint failed"},
     };
+    const auto putRight = [] {
+        db().execute("PRAGMA query_only = OFF");
+        db().execute("PRAGMA foreign_keys = OFF");
+        stopFailing();
+    };
 
-    const Shows show = loadSampleShow();
-    const QStringList before = storedShow();
+    loadSampleShow();
     user.whileReading = [] { EXPECT_FALSE(db().MultiTransaction()); };
     for (const auto& [prepare, message] : failures) {
         SCOPED_TRACE(message);
         reload();
+        const Shows show = *Globals::CurrentShow;
+        const QStringList before = storedShow();
         editThroughout();
+        const QStringList onScreen = contentOf(*model);
+        const int undoSteps = editor->history().Count();
         prepare();
 
         EXPECT_FALSE(attempt([this] { store->SaveCues(); }));
-        EXPECT_THAT(user.takeMessages(), ElementsAre(message));
-        EXPECT_TRUE(std::exchange(programEnded, false));
+        EXPECT_THAT(user.takeMessages(),
+                    ElementsAre(QString(message)
+                                + "\n\nThe cues were NOT stored. Every change is still on "
+                                  "screen, and Store Cues can be tried again."));
+        EXPECT_FALSE(programEnded || Globals::ForceQuit);
         EXPECT_TRUE(Globals::Cueschanged);
+        EXPECT_EQ(editor->history().Count(), undoSteps);
         EXPECT_TRUE(Globals::CurrentShow == show);
-
-        Globals::ForceQuit = false;
-        EXPECT_FALSE(store->SaveCues());
+        EXPECT_EQ(contentOf(*model), onScreen);
         EXPECT_EQ(storedShow(), before);
-        ASSERT_TRUE(DataBaseModule::OpenLVNDB());
+
+        putRight();
+        ASSERT_TRUE(store->SaveCues());
+        const auto cues = std::ranges::count_if(model->rows(), &CanvasRow::isCue);
+        EXPECT_EQ(storedShow(), QStringList(onScreen) << QString("%1 cues, stored").arg(cues));
+        EXPECT_EQ(count("CueDetail"), cues * model->spotCount());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ScreenTest.h"
 #include "cues/cells/CellPopup.h"
 #include "cues/screen/Save15window.h"
+#include "settings/SettingsWin.h"
 #include "state/Globals.h"
 #include "support/Widgets.h"
 
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 // What comes unasked: the reminder, a jump of the desk, and the end of a load that fails.
 using Interruptions = ScreenTest;
@@ -63,11 +65,41 @@ TEST_F(Interruptions, TheRestOfANoteDoesNotAnswerTheReminder)
 TEST_F(Interruptions, NoReminderOffersToStoreWhileTheProgramIsEnding)
 {
     open();
-    failAt("UPDATE ON Shows");
+    failAt("INSERT ON Shows");
     user.whileReading = [this] { tick("Timer15"); };
-    press(*screen, "Store Cues");
+    press(*screen, "Backup");
     ASSERT_TRUE(programEnded);
     EXPECT_FALSE(findWindow<Save15window>());
+}
+
+TEST_F(Interruptions, AWriteThatFailsBesideUnstoredCuesLeavesThemToBeStored)
+{
+    open();
+    clickDetail({1, 0});
+    type("Keep me");
+    failAt("INSERT ON Config");
+    failAt("INSERT ON Shows");
+
+    // Its place cannot be written, which nobody needs to hear of.
+    press(*screen, "Settings");
+    ASSERT_TRUE(findWindow<SettingsWin>());
+    EXPECT_TRUE(findWindow<SettingsWin>()->close());
+    EXPECT_THAT(user.messages, IsEmpty());
+
+    press(*screen, "Backup");
+    EXPECT_THAT(
+        user.takeMessages(),
+        ElementsAre("Problem saving the Show information  : disk on fire\n\nLumivane keeps running, "
+                    "because the cues on screen are not stored yet. Store them once the problem is put "
+                    "right."));
+    EXPECT_FALSE(programEnded || Globals::ForceQuit);
+
+    stopFailing();
+    press(*screen, "Store Cues");
+    EXPECT_EQ(takeNotice(), "   Cues stored   ");
+    EXPECT_EQ(stored()->detail(model().row(1), 0).Notes, "Keep me");
+    EXPECT_TRUE(screen->close());
+    EXPECT_THAT(user.messages, IsEmpty());
 }
 
 TEST_F(Interruptions, AJumpAndAStoreUnderAPopupsDialogLoseNothing)

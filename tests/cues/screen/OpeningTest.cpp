@@ -141,16 +141,35 @@ TEST_F(Opening, ClosingWithChangesAsksAndDoesAsAnswered)
     EXPECT_EQ(user.messages.size(), 3);
 }
 
-TEST_F(Opening, AStoreThatFailsEndsTheProgramWithoutNoticeOrQuestion)
+TEST_F(Opening, AStoreThatFailsKeepsEveryEditOnScreenForTheNextStore)
 {
     open();
-    clickHead(1, CueNumControl::CueDelButton);
+    clickDetail({1, 0});
+    type("Stay with him");
+    clickHead(2, CueNumControl::CueDelButton);
     failAt("UPDATE ON Shows");
     press(*screen, "Store Cues");
-    EXPECT_TRUE(programEnded);
+    const QString failed = "Problem saving the Show information  : disk on fire\n\nThe cues were NOT stored. "
+                           "Every change is still on screen, and Store Cues can be tried again.";
+    EXPECT_THAT(user.takeMessages(), ElementsAre(failed));
+    EXPECT_FALSE(programEnded || Globals::ForceQuit);
     EXPECT_EQ(takeNotice(), "");
+    EXPECT_EQ(title(), "Sample (1)");
+    EXPECT_TRUE(Globals::Cueschanged);
+    EXPECT_THAT(entriesOf("Undo"), ElementsAre("Select Undo point .. ", "Delete Cue", "Cue Notes"));
 
-    EXPECT_TRUE(screen->close());
-    EXPECT_THAT(user.messages, ElementsAre("Problem saving the Show information  : disk on fire"));
+    // Its Save fails the same way, and the screen stays.
+    user.answers = {Action};
+    EXPECT_FALSE(screen->close());
+    EXPECT_EQ(user.takeMessages().value(1), failed);
     EXPECT_EQ(stored()->cueNumbers().size(), 6);
+
+    stopFailing();
+    press(*screen, "Store Cues");
+    EXPECT_EQ(takeNotice(), "   Cues stored   ");
+    EXPECT_TRUE(screen->close());
+    EXPECT_THAT(user.messages, IsEmpty());
+    const std::unique_ptr<CueModel> after = stored();
+    EXPECT_EQ(after->cueNumbers().size(), 5);
+    EXPECT_EQ(after->detail(after->row(1), 0).Notes, "Stay with him");
 }

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 using namespace ExtendRoutines;
 using namespace std::chrono_literals;
@@ -83,15 +84,24 @@ TEST_F(Windows, AboutShowsTheVersionAndOpensTheSupportPage)
     EXPECT_THAT(user.opened, ElementsAre(QUrl("https://lumivane.example/support")));
 }
 
-TEST_F(Windows, ANoticeDropsASecondOneAndClosesByItself)
+TEST_F(Windows, ANoticeThatComesWhileAnotherShowsFollowsItForItsOwnTime)
 {
-    Globals::MessTime = 20ms;
-    MessageTimeout::post("   Cues stored   ", {300, 200});
-    MessageTimeout::post("second", {0, 0});
+    MessageTimeout::post("   Cues stored   ", {300, 200}, 20ms);
+    MessageTimeout::post("Saved Interface settings", {10, 20});
 
     const auto* notice = findWindow<MessageTimeout>();
     ASSERT_TRUE(notice);
     EXPECT_THAT(labelsOf(*notice), ElementsAre("   Cues stored   "));
     EXPECT_TRUE(notice->geometry().topLeft() == QPoint(300, 200));
-    EXPECT_TRUE(waitUntil([] { return !findWindow<MessageTimeout>(); }));
+    EXPECT_EQ(notice->findChild<QTimer*>("MTimer")->interval(), 20);
+
+    ASSERT_TRUE(waitUntil([] {
+        const auto* next = findWindow<MessageTimeout>();
+        return next && next->text() == "Saved Interface settings";
+    }));
+    notice = findWindow<MessageTimeout>();
+    EXPECT_TRUE(notice->geometry().topLeft() == QPoint(10, 20));
+    EXPECT_EQ(notice->findChild<QTimer*>("MTimer")->interval(), 2000);
+    EXPECT_EQ(takeNotice(), "Saved Interface settings");
+    EXPECT_EQ(takeNotice(), "");
 }

@@ -2,6 +2,10 @@
 
 #include <QThread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -10,6 +14,15 @@ namespace {
 
 // Often enough for a window to move and repaint smoothly.
 constexpr std::chrono::milliseconds breathingPause{10};
+
+// Each thread has a heap of its own, which would keep the most that any of its tasks took for as long as the
+// run lasts: with a thread for each core, more than the tasks' data.
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -36,6 +49,7 @@ void SideBySide::run(std::size_t count, const std::function<void(std::size_t)>& 
                     } catch (...) {
                         fail(std::current_exception());
                     }
+                    releaseFreedMemory();
                 }
                 const std::scoped_lock lock(m_mutex);
                 --running;

@@ -90,7 +90,7 @@ void SheetSet::writeSheet(const Sheet& sheet, SideBySide& crew)
     writer->askThrough([&crew](const Dialogs::Message& question) {
         Dialogs::Answer answer = Dialogs::Answer::Cancel;
         if (!crew.onCaller([&] { answer = Dialogs::ask(question); }))
-            throw PDFStopped(); // Another sheet has failed, and the user has heard of it.
+            throw PDFStopped(); // The set is failing already, and one message says so.
         return answer;
     });
 

@@ -11,6 +11,8 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 
 namespace {
@@ -29,6 +31,11 @@ void sheets(benchmark::State& state, const ShowShape& shape)
         version.RemovePDFListDB(db);
         state.ResumeTiming();
     }
+
+    // Of the whole process, so it speaks for this case only when that runs alone.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_mb"] = double(usage.ru_maxrss) / 1024;
 }
 
 // One line of a sheet with everything worked out beforehand.
@@ -134,3 +141,5 @@ void sheets_floor(benchmark::State& state, const ShowShape& shape)
 
 LUMIVANE_BENCHMARK(sheets, musical);
 LUMIVANE_BENCHMARK(sheets_floor, musical);
+LUMIVANE_BENCHMARK(sheets, arena);
+LUMIVANE_BENCHMARK(sheets_floor, arena);

@@ -28,7 +28,8 @@ constexpr std::array ratios{
     Ratio{"paint/arena", "paint_floor/arena", 3},
     Ratio{"store/arena", "store_floor/arena", 2},
     Ratio{"swap/arena", "load/arena", 0.1},
-    Ratio{"sheets/musical", "sheets_floor/musical", 2.5},
+    Ratio{"sheets/musical", "sheets_floor/musical", 1.5},
+    Ratio{"sheets/arena", "sheets_floor/arena", 1}, // Side by side on the cores, against one thread.
     Ratio{"follow/arena", "paint/arena", 2},
     Ratio{"copy/arena", "copy_floor/arena", 3},
     Ratio{"first_load/arena", "first_load_floor/arena"},

@@ -4,6 +4,8 @@
 #include "platform/Text.h"
 #include "state/CharacterNames.h"
 
+#include <QSet>
+
 namespace {
 
 QString timeText(qint64 seconds)
@@ -15,12 +17,38 @@ QString timeText(qint64 seconds)
     return QString::number(seconds) + u's';
 }
 
+// The lines of a large show repeat a few texts: one copy of each keeps them from taking more room than the
+// rest of the show. Notes are the exception, and keep their own copies.
+class SharedTexts
+{
+public:
+    void share(CueLine& line)
+    {
+        for (QString* text : {&line.character, &line.action, &line.intensity, &line.size, &line.frame,
+                              &line.time, &line.location})
+            *text = *m_texts.insert(*text);
+        if (!line.hasNotes) {
+            line.notes = *m_texts.insert(line.notes);
+            return;
+        }
+        // On its left-aligned line the blanks that pad a note show nothing, and would take most of its room.
+        qsizetype length = line.notes.size();
+        while (length > 0 && line.notes[length - 1] == u' ')
+            --length;
+        line.notes = QString(line.notes.constData(), length);
+    }
+
+private:
+    QSet<QString> m_texts;
+};
+
 } // namespace
 
 std::vector<SheetRow> resolveSheetRows(const CueModel& model, const CharacterNames& characters)
 {
     std::vector<SheetRow> rows;
     rows.reserve(model.rows().size());
+    SharedTexts shared;
     for (const CanvasRow& row : model.rows()) {
         if (!row.isCue()) {
             rows.emplace_back(model.scene(row));
@@ -31,7 +59,7 @@ std::vector<SheetRow> resolveSheetRows(const CueModel& model, const CharacterNam
         SheetCue cue{.label = model.header(row).UserNumber.leftJustified(4)};
         cue.lines.reserve(model.spots().size());
         for (int column = 0; column < model.spotCount(); ++column)
-            cue.lines.push_back(CreatePDFCueLine(model.detail(row, column), characters));
+            shared.share(cue.lines.emplace_back(CreatePDFCueLine(model.detail(row, column), characters)));
         rows.emplace_back(std::move(cue));
     }
     return rows;

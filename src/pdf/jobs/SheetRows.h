@@ -17,7 +17,8 @@ struct SheetCue
 
 using SheetRow = std::variant<Scenes, SheetCue>;
 
-/// The rows of the cue screen, stored or not, as the sheets print them.
+/// The rows of the cue screen, stored or not, as the sheets print them. Texts that recur share one copy, and
+/// notes come without the blanks that pad them.
 std::vector<SheetRow> resolveSheetRows(const CueModel& model, const CharacterNames& characters);
 
 CueLine CreatePDFCueLine(const CueDetail& detail, const CharacterNames& characters);

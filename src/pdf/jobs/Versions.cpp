@@ -42,6 +42,7 @@ PDFLists DoAllPDFs(Shows& show, const CueModel& model, const QString& descriptio
         if (formatMask & formatBit(format))
             sheets.CreatePDFs(format);
     }
+    sheets.write();
 
     Shows raised = atVersion(show, version);
     explainSqlError<WriteProblem>("Problem committing the PDFLists information  : ", [&] {

@@ -8,7 +8,8 @@ class CueModel;
 struct INT_Config;
 
 /// Writes the next version of the show's sheets in the formats of `formatMask`, and records it in the show
-/// and in a new row, which it gives back. `breathe` is called between the rows.
+/// and in a new row, which it gives back. The sheets are written on the machine's cores, while this thread
+/// calls `breathe` every few milliseconds.
 ///
 /// It is all or nothing: when it throws, as with PDFStopped, files, database and show are as before.
 PDFLists DoAllPDFs(Shows& show, const CueModel& model, const QString& description, qint64 formatMask,

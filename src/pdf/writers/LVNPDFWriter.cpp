@@ -73,13 +73,13 @@ void LVNPDFWriter::Event_Error(Trouble trouble, const QString& message)
         return;
 
     const Dialogs::Answer answer =
-        Dialogs::ask({.text = warning ? "A warning occurred while processing your PDF code."
-                                      : "An error occurred while processing your PDF code.",
-                      .explanation = QString::number(int(trouble)) + ": " + message,
-                      .icon = Dialogs::Icon::Caution,
-                      .action = "Continue",
-                      .cancel = "Cancel",
-                      .alternate = warning ? "Ignore warnings" : ""});
+        m_ask({.text = warning ? "A warning occurred while processing your PDF code."
+                               : "An error occurred while processing your PDF code.",
+               .explanation = QString::number(int(trouble)) + ": " + message,
+               .icon = Dialogs::Icon::Caution,
+               .action = "Continue",
+               .cancel = "Cancel",
+               .alternate = warning ? "Ignore warnings" : ""});
     if (answer == Dialogs::Answer::Cancel)
         throw PDFStopped();
     if (answer == Dialogs::Answer::Alternate)

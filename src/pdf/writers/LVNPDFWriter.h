@@ -1,9 +1,12 @@
 #pragma once
 
 #include "data/Records.h"
+#include "platform/Dialogs.h"
 #include "platform/PDFDocument.h"
 
 #include <QDateTime>
+
+#include <functional>
 
 /// A file will not be written, and the user has been told why.
 class PDFStopped : public std::exception
@@ -18,6 +21,11 @@ class LVNPDFWriter : private PDFDocument
 {
 public:
     virtual ~LVNPDFWriter() = default;
+
+    /// Whoever puts the error dialog's question to the user. It may throw PDFStopped instead of asking.
+    using Asker = std::function<Dialogs::Answer(const Dialogs::Message&)>;
+    /// A writer that runs beside the user-interface thread must ask through that thread.
+    void askThrough(Asker asker) { m_ask = std::move(asker); }
 
     /// Draws the front page, where the sheet has one, and starts the first page of rows.
     void my_PDFInit();
@@ -88,4 +96,5 @@ private:
     int m_pagenum = 0;
     qreal m_Linecoord = 0;
     bool m_IgnoreWarnings = false;
+    Asker m_ask = &Dialogs::ask;
 };

@@ -1,5 +1,6 @@
 #include "JobTest.h"
 #include "pdf/jobs/SheetRows.h"
+#include "pdf/jobs/SheetSet.h"
 #include "platform/Images.h"
 
 #include <QRegularExpression>
@@ -92,6 +93,30 @@ TEST_F(SheetsTest, FiveSpotsGiveTwelveFilesNamedAfterTheirFirstSpots)
                                  info["Creator"], info["Producer"]}),
                     ElementsAre(file.title, file.size, subject, "Lumivane", "Lumivane-1.1.4", "Lumivane"));
     }
+}
+
+TEST_F(SheetsTest, SheetsWrittenSideBySideReadAsThoseWrittenOneAtATime)
+{
+    loadSampleShow({.spots = 7, .cues = 120, .scenes = 6}).CueVersion = 1;
+    const auto write = [this](int threads) {
+        SheetSet sheets(show(), model(), [] {});
+        for (const SheetFormat format : sheetFormats)
+            sheets.CreatePDFs(format);
+        sheets.write(threads);
+        sheets.keep();
+
+        QMap<QString, QStringList> texts;
+        for (const QString& name : folder(1).entryList(QDir::Files)) {
+            for (QString page : PdfReader(folder(1).filePath(name)).pages())
+                texts[name] << page.replace(QRegularExpression(R"(\d\d/\d\d/\d\d @ \d\d:\d\d)"), "then");
+        }
+        folder(1).removeRecursively();
+        return texts;
+    };
+
+    const QMap<QString, QStringList> oneAtATime = write(1);
+    EXPECT_EQ(oneAtATime.size(), 7 + 4 + 3 + 2);
+    EXPECT_EQ(write(6), oneAtATime);
 }
 
 TEST_F(SheetsTest, EveryActiveCueIsOnItsSheetsOnceAndInOrder)

@@ -2,6 +2,7 @@
 #include "data/Finders.h"
 #include "mail/ViewSpotPDF.h"
 #include "pdf/jobs/CreateSpotPDFWin.h"
+#include "pdf/writers/LVNPDFWriter.h"
 #include "support/Widgets.h"
 #include "ui/common/ProgressWheel.h"
 
@@ -148,6 +149,24 @@ TEST_F(VersionsTest, ASheetThatCannotBeWrittenUndoesThePress)
     folder(3).rmdir(obstacle);
     press(window, "CreatePDF");
     EXPECT_THAT(storedVersions(), ElementsAre(3));
+}
+
+TEST_F(VersionsTest, SheetsThatFailTogetherAreReportedOnce)
+{
+    loadSampleShow({.spots = 8});
+    const Shows before = show();
+    const qint64 version = before.CueVersion + 1;
+    for (const char* obstacle : {"Show%1_Spot2_Cues_v%2.pdf", "Show%1_Spot7_Cues_v%2.pdf",
+                                 "Show%1_Spot1_multi3_Cues_v%2.pdf", "Show%1_Spot5_multi4_Cheat_v%2.pdf"})
+        folder(version).mkpath(QString(obstacle).arg(before.ID).arg(version));
+
+    user.answers = {Dialogs::Answer::Action};
+    EXPECT_THROW(makeVersion(allFormats), PDFStopped);
+
+    EXPECT_THAT(user.takeMessages(), ElementsAre("An error occurred while processing your PDF code."));
+    EXPECT_THAT(folder(version).entryList(QDir::Files | QDir::Hidden), IsEmpty());
+    EXPECT_THAT(storedVersions(), IsEmpty());
+    EXPECT_EQ(show(), before);
 }
 
 TEST_F(VersionsTest, AVersionThatCannotBeRecordedLeavesNothingBehind)

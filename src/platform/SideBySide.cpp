@@ -1,0 +1,132 @@
+#include "platform/SideBySide.h"
+
+#include <QThread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+// Often enough for a window to move and repaint smoothly.
+constexpr std::chrono::milliseconds breathingPause{10};
+
+// Each thread has a heap of its own, which would keep the most that any of its tasks took for as long as the
+// run lasts: with a thread for each core, more than the tasks' data.
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
+SideBySide::SideBySide(std::function<void()> breathe, int threads)
+    : m_breathe(std::move(breathe))
+    , m_threads(std::size_t(std::max(1, threads > 0 ? threads : QThread::idealThreadCount())))
+    , m_caller(std::this_thread::get_id())
+{
+}
+
+void SideBySide::run(std::size_t count, const std::function<void(std::size_t)>& task)
+{
+    m_stopped = false;
+    m_failure = nullptr;
+    std::atomic<std::size_t> next = 0;
+    std::size_t running = std::min(count, m_threads);
+    {
+        std::vector<std::jthread> crew;
+        for (std::size_t thread = 0; thread < running; ++thread) {
+            crew.emplace_back([&] {
+                for (std::size_t index = next++; index < count && !stopped(); index = next++) {
+                    try {
+                        task(index);
+                    } catch (...) {
+                        fail(std::current_exception());
+                    }
+                    releaseFreedMemory();
+                }
+                const std::scoped_lock lock(m_mutex);
+                --running;
+                m_changed.notify_all();
+            });
+        }
+        std::unique_lock lock(m_mutex);
+        serve(running, lock);
+    }
+    if (m_failure)
+        std::rethrow_exception(m_failure);
+}
+
+bool SideBySide::onCaller(const std::function<void()>& job)
+{
+    if (std::this_thread::get_id() == m_caller) {
+        job();
+        return true;
+    }
+
+    Pending pending{job};
+    std::unique_lock lock(m_mutex);
+    if (stopped())
+        return false;
+    m_pending.push_back(&pending);
+    m_changed.notify_all();
+    m_changed.wait(lock, [&pending] { return pending.done; });
+    if (pending.failure)
+        std::rethrow_exception(pending.failure);
+    return pending.ran;
+}
+
+void SideBySide::fail(std::exception_ptr failure)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (!m_failure)
+        m_failure = std::move(failure);
+    m_stopped = true;
+    m_changed.notify_all();
+}
+
+// A task that waits for a job must get its answer even after a failure here, or it would never end.
+void SideBySide::serve(const std::size_t& running, std::unique_lock<std::mutex>& lock)
+{
+    while (running > 0) {
+        if (!m_pending.empty()) {
+            Pending& pending = *m_pending.front();
+            m_pending.pop_front();
+            if (!stopped()) {
+                lock.unlock();
+                try {
+                    pending.job();
+                } catch (...) {
+                    pending.failure = std::current_exception();
+                }
+                lock.lock();
+                pending.ran = true;
+            }
+            pending.done = true;
+            m_changed.notify_all();
+            continue;
+        }
+
+        if (!stopped()) {
+            lock.unlock();
+            try {
+                m_breathe();
+            } catch (...) {
+                lock.lock();
+                if (!m_failure)
+                    m_failure = std::current_exception();
+                m_stopped = true;
+                continue;
+            }
+            lock.lock();
+        }
+        if (running > 0 && m_pending.empty())
+            m_changed.wait_for(lock, breathingPause);
+    }
+}

@@ -22,11 +22,15 @@ void sheets(benchmark::State& state, const ShowShape& shape)
     Shows& show = loadShow(shape);
     const CueModel model(show.ID, db);
 
+    const auto remove = [&db](const PDFLists& version) {
+        version.RemovePDFListFolder();
+        version.RemovePDFListDB(db);
+    };
+    warmUp([&] { remove(DoAllPDFs(show, model, "Benchmark", allFormats, db, [] {})); });
     for (auto _ : state) {
         const PDFLists version = DoAllPDFs(show, model, "Benchmark", allFormats, db, [] {});
         state.PauseTiming();
-        version.RemovePDFListFolder();
-        version.RemovePDFListDB(db);
+        remove(version);
         state.ResumeTiming();
     }
 }
@@ -124,10 +128,13 @@ void sheets_floor(benchmark::State& state, const ShowShape& shape)
     }
 
     const QTemporaryDir folder;
-    for (auto _ : state) {
+    const auto drawAll = [&] {
         for (std::size_t index = 0; index < files.size(); ++index)
             draw(files[index], folder.filePath(QString::number(index)));
-    }
+    };
+    warmUp(drawAll);
+    for (auto _ : state)
+        drawAll();
 }
 
 } // namespace

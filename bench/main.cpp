@@ -28,8 +28,8 @@ struct Ratio
 
 constexpr std::array ratios{
     Ratio{"load/arena", "load_floor/arena", 2},
-    Ratio{"paint/arena", "paint/musical", 1.5},
-    Ratio{"paint/arena", "paint_floor/arena", 3},
+    Ratio{"paint/arena", "paint/musical", 1.3},
+    Ratio{"paint/arena", "paint_floor/arena", 2},
     Ratio{"store/arena", "store_floor/arena", 2},
     Ratio{"swap/arena", "load/arena", 0.1},
     Ratio{"sheets/musical", "sheets_floor/musical", 2.5},

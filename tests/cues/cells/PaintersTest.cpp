@@ -27,7 +27,7 @@ QImage picture(QSize size, const std::function<void(QPainter&, QPoint)>& draw)
     QImage sheet = blank;
     QPainter painter(&sheet);
     draw(painter, cell.topLeft());
-    const QImage result = sheet.copy(cell);
+    QImage result = sheet.copy(cell);
     painter.fillRect(cell, untouched);
     EXPECT_TRUE(sheet == blank) << "The cell drew outside itself, or left the painter changed.";
     return result;
@@ -224,21 +224,21 @@ TEST_F(PaintersTest, CellTextsLookAsThePainterDrawsThem)
     const QSize cell = CallerFullDetailContainer::size;
     const struct
     {
+        QPointF at;
         QString text;
         int size;
-        QPointF at;
         bool centred;
     } lines[]{
-        {"Character 14", 18, {7, 5}, true},
-        {"I: 50%", 14, {8, 62}, false},
-        {"  T: OFF ", 14, {197, 62}, false},
-        {"Note with\na line end", 14, {12, 116}, false},
-        {"שלום and more", 14, {12, 90}, false},
-        {"مرحبا FOLLOW", 18, {7, 35}, true},
-        {"", 14, {12, 90}, false},
+        {{7, 5}, "Character 14", 18, true},
+        {{8, 62}, "I: 50%", 14, false},
+        {{197, 62}, "  T: OFF ", 14, false},
+        {{12, 116}, "Note with\na line end", 14, false},
+        {{12, 90}, "\u05E9\u05DC\u05D5\u05DD and more", 14, false},
+        {{7, 35}, "\u0645\u0631\u062D\u0628\u0627 FOLLOW", 18, true},
+        {{12, 90}, "", 14, false},
     };
     for (const qreal pixelRatio : {1.0, 2.0}) {
-        for (const auto& [text, size, at, centred] : lines) {
+        for (const auto& [at, text, size, centred] : lines) {
             SCOPED_TRACE(text.toStdString() + " at " + std::to_string(pixelRatio));
             QImage cached(cell * pixelRatio, QImage::Format_ARGB32_Premultiplied);
             cached.setDevicePixelRatio(pixelRatio);

@@ -71,7 +71,8 @@ struct LineHash
 };
 
 // A line laid out once for its font. Shaping and measuring a text cost more than drawing its glyphs, and a
-// repaint brings the same names, settings and notes back again and again.
+// repaint brings the same names, settings and notes back again and again. Cells are painted on the
+// user-interface thread only.
 struct ShapedLine
 {
     std::unique_ptr<QTextLayout> layout;
@@ -210,7 +211,7 @@ void CellCanvas::fittedText(const QString& line, QPointF at, qreal room)
     m_painter.save();
     m_painter.setClipRect(QRectF(at.x(), 0, room, m_size.height()), Qt::IntersectClip);
     m_painter.scale(scale, 1);
-    // Rare enough to be shaped afresh, and a static text would be laid out again for the scale.
+    // Condensed lines are few, and are laid out afresh.
     Globals::MyStringDraw(m_painter, m_size, oneLine(line), at.x() / scale, at.y(), false, false);
     m_painter.restore();
 }

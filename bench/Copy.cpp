@@ -10,6 +10,7 @@ namespace {
 template <class Copy>
 void measure(benchmark::State& state, const Copy& copy)
 {
+    warmUp([&] { ProcessFullShow::deleteShow(copy(), MyDB()); });
     for (auto _ : state) {
         const Shows newShow = copy();
         state.PauseTiming();

@@ -75,7 +75,7 @@ int readRows(RowId showID)
 void timeRepeated(benchmark::State& state, const ShowShape& shape, const auto& job)
 {
     const RowId showID = loadShow(shape).ID;
-    job(showID);
+    warmUp([&] { job(showID); });
     for (auto _ : state)
         job(showID);
 }
@@ -125,8 +125,10 @@ void store(benchmark::State& state, const ShowShape& shape)
     CueModel model(loadShow(shape).ID, MyDB());
     UndoHistory history(model);
     CueStore cueStore(model, history, MyDB());
+    const auto save = [&] { require(cueStore.SaveCues({[](const QString&) {}})); };
+    warmUp(save);
     for (auto _ : state)
-        require(cueStore.SaveCues({[](const QString&) {}}));
+        save();
 }
 
 // A table's rows, held in the form in which the database takes them, and the statement that rewrites one.
@@ -180,20 +182,25 @@ void store_floor(benchmark::State& state, const ShowShape& shape)
     const RowId showID = loadShow(shape).ID;
     const Rewriter headers("CueHeader", selectHeaders(showID));
     const Rewriter details("CueDetail", selectDetails(showID));
-    for (auto _ : state) {
+    const auto rewrite = [&] {
         Transaction batch(MyDB());
         headers.rewriteAll();
         details.rewriteAll();
         batch.commit();
-    }
+    };
+    warmUp(rewrite);
+    for (auto _ : state)
+        rewrite();
 }
 
 void swap(benchmark::State& state, const ShowShape& shape)
 {
     CueModel model(loadShow(shape).ID, MyDB());
     CueEditor editor(model);
+    const auto swapSpots = [&] { editor.CopySpot(0, model.spotCount() - 1); };
+    warmUp(swapSpots);
     for (auto _ : state)
-        editor.CopySpot(0, model.spotCount() - 1);
+        swapSpots();
 }
 
 } // namespace

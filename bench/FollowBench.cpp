@@ -80,14 +80,23 @@ void follow(benchmark::State& state, const ShowShape& shape)
     QUdpSocket desk;
     PaintWatch numbers(*screen->grid().HeadListbox, *screen->grid().YScrollBar);
     PaintWatch details(*screen->grid().DetailListInfo, *screen->grid().YScrollBar);
-    for (auto _ : state) {
+    bool following = true;
+    const auto fireNext = [&] {
         const auto& [datagram, row] = turns.front();
         desk.writeDatagram(datagram, QHostAddress::LocalHost, port);
-        if (!numbers.waitFor(row) || !details.waitFor(row)) {
+        following = following && numbers.waitFor(row) && details.waitFor(row);
+        std::swap(turns.front(), turns.back());
+    };
+    warmUp([&] {
+        if (following)
+            fireNext();
+    });
+    for (auto _ : state) {
+        fireNext();
+        if (!following) {
             state.SkipWithError("the screen does not follow");
             break;
         }
-        std::swap(turns.front(), turns.back());
     }
 }
 

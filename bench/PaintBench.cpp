@@ -23,12 +23,15 @@ void paint(benchmark::State& state, const ShowShape& shape)
     const std::unique_ptr<CallerInfo> screen = openInTheMiddle(shape);
     const QList<CellList*> lists{screen->grid().SpotListbox, screen->grid().HeadListbox,
                                  screen->grid().DetailListInfo};
-    for (auto _ : state) {
+    const auto repaint = [&] {
         // A window's repaint leaves out its opaque children, unless they ask for one too.
         for (CellList* list : lists)
             list->update();
         screen->repaint();
-    }
+    };
+    warmUp(repaint);
+    for (auto _ : state)
+        repaint();
 }
 
 // A window of the screen's size with one fill for each cell in view and those of its texts that begin in
@@ -115,6 +118,7 @@ void paint_floor(benchmark::State& state, const ShowShape& shape)
     PlainGrid window(*openInTheMiddle(shape));
     window.show();
     QCoreApplication::processEvents();
+    warmUp([&] { window.repaint(); });
     for (auto _ : state)
         window.repaint();
     state.counters["cells"] = window.cellCount();

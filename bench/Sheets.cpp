@@ -24,11 +24,15 @@ void sheets(benchmark::State& state, const ShowShape& shape)
     Shows& show = loadShow(shape);
     const CueModel model(show.ID, db);
 
+    const auto remove = [&db](const PDFLists& version) {
+        version.RemovePDFListFolder();
+        version.RemovePDFListDB(db);
+    };
+    warmUp([&] { remove(DoAllPDFs(show, model, "Benchmark", allFormats, db, [] {})); });
     for (auto _ : state) {
         const PDFLists version = DoAllPDFs(show, model, "Benchmark", allFormats, db, [] {});
         state.PauseTiming();
-        version.RemovePDFListFolder();
-        version.RemovePDFListDB(db);
+        remove(version);
         state.ResumeTiming();
     }
 
@@ -131,15 +135,20 @@ void sheets_floor(benchmark::State& state, const ShowShape& shape)
     }
 
     const QTemporaryDir folder;
-    for (auto _ : state) {
+    const auto drawAll = [&] {
         for (std::size_t index = 0; index < files.size(); ++index)
             draw(files[index], folder.filePath(QString::number(index)));
-    }
+    };
+    // One file fills the same caches as all of them, and an arena's take half a minute.
+    warmUp([&] { draw(files.front(), folder.filePath("warm-up")); });
+    for (auto _ : state)
+        drawAll();
 }
 
 } // namespace
 
 LUMIVANE_BENCHMARK(sheets, musical);
 LUMIVANE_BENCHMARK(sheets_floor, musical);
-LUMIVANE_BENCHMARK(sheets, arena);
-LUMIVANE_BENCHMARK(sheets_floor, arena);
+// A repetition of these takes ten seconds and more, with little noise beside that.
+LUMIVANE_BENCHMARK(sheets, arena)->Repetitions(3);
+LUMIVANE_BENCHMARK(sheets_floor, arena)->Repetitions(3);

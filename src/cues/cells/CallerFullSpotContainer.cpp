@@ -19,19 +19,33 @@ void drawEntry(CellCanvas& canvas, int column, int row, const QString& caption, 
 
 void CallerFullSpotContainer::DrawMeSmall(QPainter& painter, QPoint corner, const Spot& spot)
 {
-    CellCanvas canvas(painter, {corner, size});
-    canvas.face(cellGrey.current(), Pictures::lb_Spot);
+    const QString order = Globals::spotdict::Orders.name(spot.Order);
+    const QString internalFrost = Globals::spotdict::IFrosts.name(spot.IFrostOpt);
+    QStringList shown{QString::number(cellGrey.current().rgb()),
+                      QString::number(spot.SpotNum),
+                      spot.Operator,
+                      spot.Location,
+                      order,
+                      internalFrost};
+    for (const auto frame : Spot::colourFrames)
+        shown << spot.*frame;
 
-    canvas.setText(Qt::black, 25, true);
-    canvas.fittedText("Spot " + QString::number(spot.SpotNum), {20, -1}, 122);
+    // A card is drawn once, and copied at each repaint until something on it changes.
+    CellCanvas(painter, {corner, size}).kept("spot card " + shown.join(QChar(0)), [&](CellCanvas& canvas) {
+        canvas.face(cellGrey.current(), Pictures::lb_Spot);
 
-    constexpr int longestText = 17;
-    canvas.setText(Qt::black, 12);
-    canvas.fittedText(Globals::StringSized(spot.Operator, longestText), {18, 32}, 124);
-    canvas.fittedText(Globals::StringSized(spot.Location, longestText), {18, 48}, 124);
+        canvas.setText(Qt::black, 25, true);
+        canvas.fittedText("Spot " + QString::number(spot.SpotNum), {20, -1}, 122);
 
-    for (int frame = 0; frame < std::ssize(Spot::colourFrames); ++frame)
-        drawEntry(canvas, frame / 3, frame % 3, QString::number(frame + 1), spot.*Spot::colourFrames[frame]);
-    drawEntry(canvas, 0, 3, "O", Globals::spotdict::Orders.name(spot.Order));
-    drawEntry(canvas, 1, 3, "IF", Globals::spotdict::IFrosts.name(spot.IFrostOpt));
+        constexpr int longestText = 17;
+        canvas.setText(Qt::black, 12);
+        canvas.fittedText(Globals::StringSized(spot.Operator, longestText), {18, 32}, 124);
+        canvas.fittedText(Globals::StringSized(spot.Location, longestText), {18, 48}, 124);
+
+        for (int frame = 0; frame < std::ssize(Spot::colourFrames); ++frame)
+            drawEntry(canvas, frame / 3, frame % 3, QString::number(frame + 1),
+                      spot.*Spot::colourFrames[frame]);
+        drawEntry(canvas, 0, 3, "O", order);
+        drawEntry(canvas, 1, 3, "IF", internalFrost);
+    });
 }

@@ -3,10 +3,14 @@
 #include "ui/common/Drawing.h"
 #include "ui/common/Pictures.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QTextLayout>
 
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -52,6 +56,66 @@ QString oneLine(QString text)
     return text.replace(u'\n', u' ');
 }
 
+struct LineKey
+{
+    QFont font;
+    Qt::LayoutDirection direction;
+    QString line;
+
+    bool operator==(const LineKey&) const = default;
+};
+
+struct LineHash
+{
+    size_t operator()(const LineKey& key) const { return qHashMulti(0, key.font, key.direction, key.line); }
+};
+
+// A line laid out once for its font. Shaping and measuring a text cost more than drawing its glyphs, and a
+// repaint brings the same names, settings and notes back again and again. Cells are painted on the
+// user-interface thread only.
+struct ShapedLine
+{
+    std::unique_ptr<QTextLayout> layout;
+    qreal width = 0;
+    qreal height = 0;
+    // The layout's baseline lies below the point it is drawn at by the tallest of its fonts' ascents, and
+    // QPainter::drawText() puts it below the top by this font's: mostly the same, but not for every script.
+    qreal lower = 0;
+};
+
+const ShapedLine& shaped(const QString& line, const QFont& font, Qt::LayoutDirection direction)
+{
+    static std::unordered_map<LineKey, ShapedLine, LineHash> lines;
+    LineKey key{font, direction, line};
+    if (const auto known = lines.find(key); known != lines.end())
+        return known->second;
+
+    constexpr std::size_t most = 5000; // A few screens full.
+    if (lines.size() >= most)
+        lines.clear();
+
+    // As QPainter::drawText() lays a text out: on one line, from the left, in the painter's direction.
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(direction);
+    auto layout = std::make_unique<QTextLayout>(line, font);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine textLine = layout->createLine();
+    if (textLine.isValid())
+        textLine.setPosition({});
+    layout->endLayout();
+
+    const QFontMetricsF metrics(font);
+    ShapedLine& shapedLine = lines[std::move(key)];
+    shapedLine = {.layout = std::move(layout),
+                  .width = metrics.horizontalAdvance(line),
+                  .height = metrics.height(),
+                  .lower = textLine.isValid() ? metrics.ascent() - textLine.ascent() : 0};
+    return shapedLine;
+}
+
 // Exact only for a line that may overflow its room, since an exact measure costs as much as drawing it.
 qreal widthOf(const QString& line, qreal room, const QFontMetricsF& metrics)
 {
@@ -92,6 +156,25 @@ void CellCanvas::face(const QColor& ground, const Picture& marker)
                          composedFace(m_size, m_painter.device()->devicePixelRatioF(), ground, marker()));
 }
 
+void CellCanvas::kept(const QString& key, const std::function<void(CellCanvas&)>& draw)
+{
+    const qreal pixelRatio = m_painter.device()->devicePixelRatioF();
+    const QString fullKey = QString::asprintf("kept %g ", pixelRatio) + key;
+    QPixmap picture;
+    if (!QPixmapCache::find(fullKey, &picture)) {
+        picture = QPixmap(m_size * pixelRatio);
+        picture.fill(Qt::transparent);
+        picture.setDevicePixelRatio(pixelRatio);
+        {
+            QPainter painter(&picture);
+            CellCanvas whole(painter, QRect({}, m_size));
+            draw(whole);
+        }
+        QPixmapCache::insert(fullKey, picture);
+    }
+    m_painter.drawPixmap(0, 0, picture);
+}
+
 void CellCanvas::setText(const QColor& ink, int size, bool underline)
 {
     QFont font = Appearance::font(size);
@@ -128,7 +211,8 @@ void CellCanvas::fittedText(const QString& line, QPointF at, qreal room)
     m_painter.save();
     m_painter.setClipRect(QRectF(at.x(), 0, room, m_size.height()), Qt::IntersectClip);
     m_painter.scale(scale, 1);
-    draw(line, {at.x() / scale, at.y()}, false);
+    // Condensed lines are few, and are laid out afresh.
+    Globals::MyStringDraw(m_painter, m_size, oneLine(line), at.x() / scale, at.y(), false, false);
     m_painter.restore();
 }
 
@@ -149,7 +233,18 @@ bool CellCanvas::mayShow(QPointF at, qreal room) const
     return m_inView.intersects({at, QSizeF(room, m_size.height())});
 }
 
+// Places the line as Globals::MyStringDraw does.
 void CellCanvas::draw(const QString& line, QPointF at, bool centred)
 {
-    Globals::MyStringDraw(m_painter, m_size, oneLine(line), at.x(), at.y(), centred, false);
+    // A layout lays its underline a little apart from where the painter lays one, so such texts (only the
+    // spot cards have them, and those are kept) take the painter's way.
+    if (m_painter.font().underline()) {
+        Globals::MyStringDraw(m_painter, m_size, oneLine(line), at.x(), at.y(), centred, false);
+        return;
+    }
+
+    const ShapedLine& shapedLine = shaped(oneLine(line), m_painter.font(), m_painter.layoutDirection());
+    const qreal left = centred || at.x() == 0 ? (m_size.width() - at.x() - shapedLine.width) / 2 : at.x();
+    const qreal top = at.y() == 0 ? (m_size.height() - shapedLine.height) / 2 : at.y() + 3;
+    shapedLine.layout->draw(&m_painter, QPointF(left, top + shapedLine.lower));
 }

@@ -4,6 +4,8 @@
 
 #include <QRect>
 
+#include <functional>
+
 class Picture;
 class QPainter;
 
@@ -23,6 +25,10 @@ public:
 
     /// Fills the cell and lays its marker over that.
     void face(const QColor& ground, const Picture& marker);
+
+    /// Shows the picture that `draw` makes on a canvas of the whole cell. It is kept while `key`, which
+    /// must name everything that the picture shows, stays the same, and drawn again only when it is not.
+    void kept(const QString& key, const std::function<void(CellCanvas&)>& draw);
 
     void setText(const QColor& ink, int size, bool underline = false);
 

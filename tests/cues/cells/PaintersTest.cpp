@@ -1,12 +1,15 @@
 #include "cues/cells/CallerCueNumContainer.h"
 #include "cues/cells/CallerFullDetailContainer.h"
 #include "cues/cells/CallerFullSpotContainer.h"
+#include "cues/cells/CellCanvas.h"
 #include "cues/cells/SceneRowCells.h"
 #include "state/Globals.h"
 #include "support/AppTest.h"
 #include "support/Widgets.h"
+#include "ui/common/Drawing.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace {
 
@@ -24,7 +27,7 @@ QImage picture(QSize size, const std::function<void(QPainter&, QPoint)>& draw)
     QImage sheet = blank;
     QPainter painter(&sheet);
     draw(painter, cell.topLeft());
-    const QImage result = sheet.copy(cell);
+    QImage result = sheet.copy(cell);
     painter.fillRect(cell, untouched);
     EXPECT_TRUE(sheet == blank) << "The cell drew outside itself, or left the painter changed.";
     return result;
@@ -203,6 +206,85 @@ TEST_F(PaintersTest, ButtonsLieWhereTheyAreHit)
     EXPECT_EQ(CallerCueNumContainer::ClickedUs({40, 15}), std::nullopt);
     EXPECT_TRUE(CallerCueNewContainer::ClickedUs({84, 41}));
     EXPECT_FALSE(CallerCueNewContainer::ClickedUs({10, 42}));
+}
+
+// A card is kept between repaints, so it must be drawn again whenever something on it changes.
+TEST_F(PaintersTest, AKeptSpotCardShowsWhatItsSpotHoldsNow)
+{
+    const Spot spot{.SpotNum = 3, .Operator = "Ann", .ColFrame2 = "L202"};
+    const QImage first = picture(spot);
+    const auto changed = [&spot](const auto& change) {
+        Spot other = spot;
+        change(other);
+        return other;
+    };
+    const Spot changes[]{
+        changed([](Spot& s) { s.SpotNum = 4; }),      changed([](Spot& s) { s.Operator = "Bob"; }),
+        changed([](Spot& s) { s.Location = "FOH"; }), changed([](Spot& s) { s.ColFrame6 = "R60"; }),
+        changed([](Spot& s) { s.Order = 1; }),        changed([](Spot& s) { s.IFrostOpt = 1; }),
+    };
+    for (const Spot& other : changes) {
+        EXPECT_EQ(picture(spot), first);
+        const QImage kept = picture(other);
+        EXPECT_NE(kept, first);
+        QPixmapCache::clear();
+        EXPECT_EQ(kept, picture(other));
+    }
+
+    setDarkAppearance(true);
+    const QImage dark = picture(spot);
+    QPixmapCache::clear();
+    EXPECT_EQ(dark, picture(spot));
+    EXPECT_NE(dark, first);
+}
+
+// Cell texts keep their layouts from one repaint to the next; they must look as the painter draws them.
+TEST_F(PaintersTest, CellTextsLookAsThePainterDrawsThem)
+{
+    const QSize cell = CallerFullDetailContainer::size;
+    const struct
+    {
+        QPointF at;
+        QString text;
+        int size;
+        bool centred;
+    } lines[]{
+        {{7, 5}, "Character 14", 18, true},
+        {{8, 62}, "I: 50%", 14, false},
+        {{197, 62}, "  T: OFF ", 14, false},
+        {{12, 116}, "Note with\na line end", 14, false},
+        {{12, 90}, "\u05E9\u05DC\u05D5\u05DD and more", 14, false},
+        {{7, 35}, "\u0645\u0631\u062D\u0628\u0627 FOLLOW", 18, true},
+        {{12, 90}, "", 14, false},
+    };
+    for (const qreal pixelRatio : {1.0, 2.0}) {
+        for (const auto& [at, text, size, centred] : lines) {
+            SCOPED_TRACE(text.toStdString() + " at " + std::to_string(pixelRatio));
+            QImage cached(cell * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+            cached.setDevicePixelRatio(pixelRatio);
+            cached.fill(Qt::white);
+            QImage painted = cached;
+            {
+                QPainter painter(&cached);
+                // Twice, so that the second is drawn from what the first laid out.
+                for (const QPoint corner : {QPoint(0, 0), QPoint(1, 0)}) {
+                    painter.fillRect(cached.rect(), Qt::white);
+                    CellCanvas canvas(painter, {corner, cell});
+                    canvas.setText(Qt::black, size);
+                    centred ? canvas.centredText(text, at) : canvas.text(text, at);
+                }
+            }
+            {
+                QPainter painter(&painted);
+                painter.translate(1, 0);
+                painter.setFont(Appearance::font(size));
+                painter.setPen(Qt::black);
+                Globals::MyStringDraw(painter, cell, QString(text).replace('\n', ' '), at.x(), at.y(),
+                                      centred, false);
+            }
+            EXPECT_EQ(cached, painted);
+        }
+    }
 }
 
 TEST_F(PaintersTest, SceneBandTakesTheMiddleHalfAndIsOpenToTheRight)

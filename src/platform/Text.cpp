@@ -11,28 +11,53 @@ bool Text::same(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-std::optional<QString> Text::decimal(QStringView text)
+namespace {
+
+struct Decimal
 {
-    static const QRegularExpression pattern(R"(^([0-9]*)(?:\.([0-9]*))?$)");
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
-    if (!match.hasMatch() || match.capturedLength(1) + match.capturedLength(2) == 0)
+    QStringView whole;
+    QStringView fraction;
+};
+
+// The digits on either side of the point, without the zeros that change nothing. A grid compares the desk's
+// cue with every row, so this takes no copy and no pattern.
+std::optional<Decimal> splitDecimal(QStringView text)
+{
+    text = text.trimmed();
+    const qsizetype point = text.indexOf(u'.');
+    QStringView whole = point < 0 ? text : text.first(point);
+    QStringView fraction = point < 0 ? QStringView() : text.sliced(point + 1);
+    const auto digits = [](QStringView part) {
+        return std::ranges::all_of(part, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (whole.size() + fraction.size() == 0 || !digits(whole) || !digits(fraction))
         return std::nullopt;
 
-    QStringView whole = match.capturedView(1);
-    QStringView fraction = match.capturedView(2);
     while (whole.startsWith(u'0'))
         whole = whole.sliced(1);
     while (fraction.endsWith(u'0'))
         fraction.chop(1);
-    const QString integer = whole.isEmpty() ? QStringLiteral("0") : whole.toString();
-    return fraction.isEmpty() ? integer : integer + u'.' + fraction.toString();
+    return Decimal{whole, fraction};
+}
+
+} // namespace
+
+std::optional<QString> Text::decimal(QStringView text)
+{
+    const std::optional<Decimal> number = splitDecimal(text);
+    if (!number)
+        return std::nullopt;
+    const QString integer = number->whole.isEmpty() ? QStringLiteral("0") : number->whole.toString();
+    return number->fraction.isEmpty() ? integer : integer + u'.' + number->fraction.toString();
 }
 
 bool Text::sameNumber(QStringView a, QStringView b)
 {
-    const std::optional<QString> first = decimal(a);
-    const std::optional<QString> second = first ? decimal(b) : std::nullopt;
-    return second ? *first == *second : same(a, b);
+    const std::optional<Decimal> first = splitDecimal(a);
+    const std::optional<Decimal> second = first ? splitDecimal(b) : std::nullopt;
+    if (!second)
+        return same(a, b);
+    return first->whole == second->whole && first->fraction == second->fraction;
 }
 
 qint64 Text::toInteger(QStringView text)

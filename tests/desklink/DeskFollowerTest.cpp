@@ -109,8 +109,11 @@ public:
         const qint64 id = QCoreApplication::applicationPid();
         const QString subnet = "10.231." + QString::number(id % 256) + '.';
         address = subnet + '2';
+        // Our end of the cable lies in a network of this test's own, so that no other test finds it among
+        // the machine's interfaces, and none is left behind when a connection to the dark end lingers.
         m_usable =
-            ip({"netns", "add", m_network})
+            m_home >= 0 && ::unshare(CLONE_NEWNET) == 0 && ip({"link", "set", "lo", "up"})
+            && ip({"netns", "add", m_network})
             && ip({"link", "add", m_ourCard, "type", "veth", "peer", "name", "desk", "netns", m_network})
             && ip({"addr", "add", subnet + "1/24", "dev", m_ourCard}) && ip({"link", "set", m_ourCard, "up"})
             && ip({"-n", m_network, "addr", "add", address + "/24", "dev", "desk"})
@@ -121,7 +124,15 @@ public:
             m_usable = false;
     }
 
-    ~CabledDesk() { ip({"netns", "delete", m_network}); }
+    ~CabledDesk()
+    {
+        ip({"netns", "delete", m_network});
+        if (m_home >= 0) {
+            ::setns(m_home, CLONE_NEWNET);
+            ::close(m_home);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(CabledDesk)
 
     bool usable() const { return m_usable; }
 
@@ -163,6 +174,7 @@ private:
         return listening;
     }
 
+    int m_home = ::open("/proc/self/ns/net", O_RDONLY);
     QString m_network = "lvdesk" + QString::number(QCoreApplication::applicationPid());
     QString m_ourCard = "lv" + QString::number(QCoreApplication::applicationPid());
     bool m_usable = false;

@@ -1,7 +1,8 @@
 #include "platform/Folders.h"
 
+#include "platform/WholeFile.h"
+
 #include <QDir>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -60,12 +61,7 @@ bool isPlainName(const QString& name)
 bool copyFile(const QString& source, const QString& target)
 {
     QFile original(source);
-    QSaveFile copy(target);
-    // QSaveFile would write through a link, to wherever it points.
-    if (QFileInfo(target).isSymLink() || !original.open(QIODevice::ReadOnly)
-        || !copy.open(QIODevice::WriteOnly))
-        return false;
-    return copy.write(original.readAll()) == original.size() && copy.commit();
+    return original.open(QIODevice::ReadOnly) && !WholeFile::copy(original, target);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "platform/PDFDocument.h"
 
+#include "platform/WholeFile.h"
+
 #include <QDir>
-#include <QSaveFile>
 #include <QScopeGuard>
 
 #include <qpdf/qpdf-c.h>
@@ -47,12 +48,8 @@ void store(const QByteArray& document, const QString& path)
 {
     if (!QDir().mkpath(QFileInfo(path).path()))
         throw PDFWriteError("Its folder cannot be made");
-
-    // Flushed by hand, because commit() does not notice when the last bytes find the disk full.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.flush()
-        || !file.commit())
-        throw PDFWriteError(file.errorString());
+    if (const std::optional<QString> problem = WholeFile::write(path, document))
+        throw PDFWriteError(*problem);
 }
 
 } // namespace

@@ -7,6 +7,7 @@ Each line of output is a JSON object whose "event" is listening, connected, clos
 
 A recipient's name can ask for trouble:
     unknown   is refused at once
+    deaf      never gets an answer to its recipient
     full      is refused after the message has been sent
     silent    never gets an answer to the message
     hangup    loses the connection
@@ -56,6 +57,8 @@ class Mailboxes:
             return "550 No such mailbox"
         if address.startswith("hangup@"):
             server.transport.abort()
+        if address.startswith("deaf@"):
+            await asyncio.Event().wait()
         envelope.rcpt_tos.append(address)
         return "250 OK"
 

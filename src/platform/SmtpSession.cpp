@@ -98,12 +98,9 @@ SmtpSession& sessionOf(void* pointer)
 SmtpSession::SmtpSession(SmtpAccount account, Listener listener, std::chrono::seconds patience)
     : m_account(std::move(account))
     , m_listener(std::move(listener))
-    , m_curl(curl_easy_init(), &curl_easy_cleanup)
+    , m_patience(std::max(patience, std::chrono::seconds(1)))
 {
-    if (!m_curl)
-        throw std::bad_alloc();
-    setAccount(patience);
-    setCallbacks();
+    renew();
 }
 
 SmtpSession::Outcome SmtpSession::send(const EmailMessage& message)
@@ -128,12 +125,19 @@ SmtpSession::Outcome SmtpSession::send(const EmailMessage& message)
     m_admitted = false;
     m_bytesSent = 0;
     m_refusal.clear();
-    // The library would keep talking to a server that has gone quiet, and wait again.
-    set(CURLOPT_FRESH_CONNECT, long(std::exchange(m_quiet, false)));
-    const CURLcode code = curl_easy_perform(m_curl.get());
+    m_lastSign = std::chrono::steady_clock::now();
+    m_wentQuiet = false;
+    CURLcode code = curl_easy_perform(m_curl.get());
     if (code == CURLE_OK)
         return {};
-    m_quiet = code == CURLE_OPERATION_TIMEDOUT;
+    if (m_wentQuiet && !m_interrupted)
+        code = CURLE_OPERATION_TIMEDOUT; // goOn() gave up before the library did.
+    if (code == CURLE_OPERATION_TIMEDOUT) {
+        // The library would keep a connection that went quiet after the message, and sign off over it once
+        // the next message is done, waiting the whole patience again. It goes now, without a word.
+        shutDownSockets();
+        renew();
+    }
     return {
         .verdict = m_admitted && !m_refusal.isEmpty() ? Verdict::Refused : Verdict::Failed,
         .refusal = m_refusal.join(u'\n'),
@@ -150,10 +154,8 @@ void SmtpSession::close()
 void SmtpSession::interrupt()
 {
     // The library looks at the flag only once a second, and not at all while it signs off.
-    const std::scoped_lock lock(m_socketsLock);
     m_interrupted = true;
-    for (const curl_socket_t socket : std::as_const(m_sockets))
-        ::shutdown(socket, bothWays);
+    shutDownSockets();
 }
 
 template <class Value>
@@ -162,14 +164,24 @@ void SmtpSession::set(CURLoption option, Value value)
     curl_easy_setopt(m_curl.get(), option, value);
 }
 
-void SmtpSession::setAccount(std::chrono::seconds patience)
+// Starts from a new handle. The clean-up of the old one closes the connection it kept.
+void SmtpSession::renew()
+{
+    m_curl.reset(curl_easy_init());
+    if (!m_curl)
+        throw std::bad_alloc();
+    setAccount();
+    setCallbacks();
+}
+
+void SmtpSession::setAccount()
 {
     set(CURLOPT_URL, serverUrl(m_account).constData());
     set(CURLOPT_PROXY, ""); // Whatever the environment says.
 
     // A server may take its time, but one that accepts a connection and then says nothing would hold the
     // run for ever: waiting for its greeting, for an answer, or for it to take the next byte.
-    const long seconds = std::max(long(patience.count()), 1L);
+    const long seconds = long(m_patience.count());
     set(CURLOPT_CONNECTTIMEOUT, seconds);
     set(CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
     set(CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -221,10 +233,7 @@ void SmtpSession::setCallbacks()
         return CURL_PREREQFUNC_OK;
     };
     const curl_xferinfo_callback progress = [](void* self, curl_off_t, curl_off_t, curl_off_t,
-                                               curl_off_t sent) {
-        sessionOf(self).noteProgress(sent);
-        return int(sessionOf(self).m_interrupted);
-    };
+                                               curl_off_t sent) { return int(!sessionOf(self).goOn(sent)); };
     const curl_sockopt_callback opened = [](void* self, curl_socket_t socket, curlsocktype) {
         return sessionOf(self).adoptSocket(socket) ? CURL_SOCKOPT_OK : CURL_SOCKOPT_ERROR;
     };
@@ -241,16 +250,28 @@ void SmtpSession::setCallbacks()
 // The library's own error text has the number of a refusal, but not the server's words.
 void SmtpSession::readReply(QByteArrayView line)
 {
+    m_lastSign = std::chrono::steady_clock::now();
     if (!std::exchange(m_greeted, true))
         m_listener.greeted();
     if (line.startsWith('4') || line.startsWith('5'))
         m_refusal << QString::fromUtf8(line).trimmed();
 }
 
-void SmtpSession::noteProgress(qint64 bytes)
+// The library gives up on a server that is quiet in the middle of a message, but then signs off and waits the
+// whole patience again for an answer. Once the server has been quiet for as long, its connection is shut, and
+// nothing waits for it.
+bool SmtpSession::goOn(qint64 bytesSent)
 {
-    if (bytes > m_bytesSent)
-        m_listener.sent(m_bytesSent = bytes);
+    const auto now = std::chrono::steady_clock::now();
+    if (bytesSent > m_bytesSent) {
+        m_lastSign = now;
+        m_listener.sent(m_bytesSent = bytesSent);
+    }
+    if (!m_wentQuiet && now - m_lastSign >= m_patience) {
+        m_wentQuiet = true;
+        shutDownSockets();
+    }
+    return !m_interrupted && !m_wentQuiet;
 }
 
 bool SmtpSession::adoptSocket(curl_socket_t socket)
@@ -265,4 +286,12 @@ int SmtpSession::closeSocket(curl_socket_t socket)
     const std::scoped_lock lock(m_socketsLock);
     m_sockets.remove(socket);
     return closeDescriptor(socket);
+}
+
+// Whatever waits on them fails at once; the library still closes them.
+void SmtpSession::shutDownSockets()
+{
+    const std::scoped_lock lock(m_socketsLock);
+    for (const curl_socket_t socket : std::as_const(m_sockets))
+        ::shutdown(socket, bothWays);
 }

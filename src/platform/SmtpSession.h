@@ -38,7 +38,8 @@ public:
         QString reason;
     };
 
-    /// A message fails once the server has gone `patience` without a word or a byte taken.
+    /// A message fails once the server has gone `patience` without a word or a byte taken, and its
+    /// connection is closed then.
     SmtpSession(SmtpAccount account, Listener listener, std::chrono::seconds patience);
 
     Outcome send(const EmailMessage& message);
@@ -51,28 +52,32 @@ public:
 private:
     template <class Value>
     void set(CURLoption option, Value value);
-    void setAccount(std::chrono::seconds patience);
+    void renew();
+    void setAccount();
     void trustAlso(const QString& caFile);
     void setCallbacks();
 
     void readReply(QByteArrayView line);
-    void noteProgress(qint64 bytes);
+    bool goOn(qint64 bytesSent);
     bool adoptSocket(curl_socket_t socket);
     int closeSocket(curl_socket_t socket);
+    void shutDownSockets();
 
     const SmtpAccount m_account;
     const Listener m_listener;
+    const std::chrono::seconds m_patience;
 
     bool m_greeted = false;
     bool m_admitted = false; // Past encryption and login, so a refusal concerns the message.
     qint64 m_bytesSent = 0;
     QStringList m_refusal;
-    bool m_quiet = false; // The last message timed out, and its connection is of no use.
+    std::chrono::steady_clock::time_point m_lastSign; // Of the server's life: a word, or a byte taken.
+    bool m_wentQuiet = false;
 
     std::atomic_bool m_interrupted = false;
     std::mutex m_socketsLock;
     QSet<curl_socket_t> m_sockets;
 
     // Last, because its clean-up still calls back.
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_curl;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_curl{nullptr, &curl_easy_cleanup};
 };

@@ -204,6 +204,48 @@ TEST_F(SmtpClientTest, AServerThatSaysNothingFailsEachMessageInTime)
     EXPECT_EQ(server.connections(), 2);
 }
 
+TEST_F(SmtpClientTest, AServerThatFallsSilentCostsEachMessageItsPatienceAndItsConnection)
+{
+    using namespace std::chrono_literals;
+    constexpr auto patience = 3s;
+    // The library looks at the clock about once a second.
+    constexpr qint64 inTime = std::chrono::milliseconds(patience + 2s).count();
+    const QString timedOut = "failed " + QString::number(SmtpClient::timedOut);
+
+    const struct
+    {
+        QString trouble;
+        qsizetype taken;                   // Of the two quiet messages.
+    } cases[]{{"deaf", 0}, {"silent", 2}}; // Before it takes the message, and after.
+    for (const auto& [trouble, taken] : cases) {
+        SCOPED_TRACE(qPrintable(trouble));
+        const SmtpServer server;
+        QElapsedTimer clock;
+        QList<qint64> failedAt;
+        QList<bool> closedAtOnce;
+        const QMetaObject::Connection watching = QObject::connect(&client, &SmtpClient::failed, [&] {
+            failedAt << clock.elapsed();
+            closedAtOnce << waitUntil([&] { return server.closedConnections() == failedAt.size(); }, 500);
+        });
+        clock.start();
+        EXPECT_THAT(run(server.account(),
+                        {messageTo(trouble + "@a.example"), messageTo(trouble + "@b.example"),
+                         messageTo("bob@a.example"), messageTo("cy@a.example")},
+                        patience),
+                    ElementsAre("connected", timedOut + ", goes on", timedOut + ", goes on", "sent bob",
+                                "sent cy", "some refused"));
+        QObject::disconnect(watching);
+
+        ASSERT_EQ(failedAt.size(), 2);
+        EXPECT_LT(failedAt[0], inTime);
+        EXPECT_LT(failedAt[1] - failedAt[0], inTime);
+        EXPECT_THAT(closedAtOnce, Each(true));
+        EXPECT_EQ(server.connections(), 3);
+        EXPECT_TRUE(waitUntil([&] { return server.closedConnections() == 3; }, 1000));
+        EXPECT_EQ(server.messages().size(), taken + 2);
+    }
+}
+
 TEST_F(SmtpClientTest, NothingIsHeardOfACancelledRun)
 {
     // Cancelled while it waits for a greeting ...

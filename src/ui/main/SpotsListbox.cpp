@@ -72,8 +72,7 @@ void SpotsListbox::NewSpot()
 
 void SpotsListbox::DeleteASpot()
 {
-    if (selectedRow() < 0)
-        return;
+    // Whatever row is selected, if any: a show always keeps one spot.
     if (CurrentMainSpots.size() < 2)
         throw Problem("You cannot delete the last spot");
     const std::optional<Spot> spot = GetSpotFromList();

@@ -48,10 +48,14 @@ TEST_F(Deleting, ASpotRenumbersTheRestAndNeverTakesTheLast)
     remove("Spot", 0, true);
     EXPECT_THAT(columnOf(list(), 0), ElementsAre("1", "2"));
     EXPECT_THAT(columnOf(list(), 3), ElementsAre("Operator 2", "Operator 3"));
+    choose("Spot", "Delete"); // with no row selected
+    EXPECT_THAT(user.messages, IsEmpty());
     EXPECT_EQ(remove("Spot", 1, true), plainQuestion);
 
+    // The last one is refused before the selection is looked at.
+    ASSERT_LT(list().selectedRow(), 0);
     choose("Spot", "Delete");
-    EXPECT_THAT(user.messages, IsEmpty());
+    EXPECT_THAT(user.takeMessages(), ElementsAre("You cannot delete the last spot"));
     EXPECT_EQ(remove("Spot", 0, true), "You cannot delete the last spot");
     EXPECT_THAT(columnOf(list(), 3), ElementsAre("Operator 2"));
 }

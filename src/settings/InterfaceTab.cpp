@@ -99,6 +99,11 @@ void InterfaceTab::addSamples(Form& form)
 
 QString InterfaceTab::save()
 {
+    // A count below 1 would have the next PDF job delete every version, the new one too.
+    if (Int_MaxPDFRadio->checkedId() == int(Versions::KeepNewest)
+        && Text::toInteger(Int_MaxPDFCount->text()) < 1)
+        throw Problem("You need to input a number of 1 or more for Only keep...");
+
     INT_Config& cfg = Globals::InterfaceConfig;
     INT_ReadControls(cfg);
     cfg.WriteProps(DataBaseModule::MyDB());
@@ -132,11 +137,11 @@ void InterfaceTab::INT_ReadControls(INT_Config& cfg) const
 
     cfg.SaveShow15 = INT_Config::Reminder(Int_SaveShow15->checkedId());
 
-    // A count below 1 would have the next PDF job delete every version.
+    // Save has made sure of a count of at least 1; a lower one stored earlier, kept under Unlimited, gives
+    // way to the default.
     cfg.MaxPDFOpt = Versions(Int_MaxPDFRadio->checkedId());
-    const qint64 count = Text::toInteger(Int_MaxPDFCount->text());
-    if (cfg.MaxPDFOpt == Versions::KeepNewest && count >= 1)
-        cfg.MaxPDFcount = count;
+    if (cfg.MaxPDFOpt == Versions::KeepNewest)
+        cfg.MaxPDFcount = Text::toInteger(Int_MaxPDFCount->text());
     else if (cfg.MaxPDFcount < 1)
         cfg.MaxPDFcount = INT_Config().MaxPDFcount;
 }

@@ -177,26 +177,40 @@ TEST_F(SettingsWinTest, APickedColourHoldsAtOnceAndIsStoredForBothAppearances)
     EXPECT_EQ(cfg, INT_Config());
 }
 
-TEST_F(SettingsWinTest, FewerThanOneVersionIsNeverStored)
+TEST_F(SettingsWinTest, ACountBelowOneIsRefusedAndNothingIsSaved)
 {
     Globals::InterfaceConfig.MaxPDFcount = 7;
+    const INT_Config before = Globals::InterfaceConfig;
+    INT_Config storedBefore;
+    storedBefore.ReadProps(db());
     openTab("Interface");
     QLineEdit& count = only<QLineEdit>();
     EXPECT_FALSE(count.isEnabled());
     press(window(), "Only keep");
+    press(window(), "Monochrome");
 
-    for (const auto& [typed, kept] :
-         {std::pair{"", 7}, {"0.9", 7}, {"12abc", 12}, {"-2", 12}, {"many", 12}}) {
+    for (const char* typed : {"", "0.9", "-2", "many"}) {
+        SCOPED_TRACE(typed);
         typeInto(count, typed);
-        save();
+        EXPECT_EQ(save(), "");
+        EXPECT_THAT(user.takeMessages(),
+                    ElementsAre("You need to input a number of 1 or more for Only keep..."));
+        EXPECT_EQ(Globals::InterfaceConfig, before);
         INT_Config stored;
         stored.ReadProps(db());
-        EXPECT_EQ(stored.MaxPDFcount, kept) << typed;
-        EXPECT_EQ(count.text(), QString::number(kept));
+        EXPECT_EQ(stored, storedBefore);
+        EXPECT_EQ(count.text(), typed);
     }
 
-    typeInto(count, "5");
+    typeInto(count, "12abc");
+    EXPECT_EQ(save(), "Saved Interface settings");
+    INT_Config stored;
+    stored.ReadProps(db());
+    EXPECT_EQ(stored.MaxPDFcount, 12);
+    EXPECT_EQ(count.text(), "12");
+
+    typeInto(count, "");
     press(window(), "Unlimited");
-    save();
+    EXPECT_EQ(save(), "Saved Interface settings");
     EXPECT_EQ(Globals::InterfaceConfig.MaxPDFcount, 12);
 }

@@ -15,15 +15,18 @@ void DrawMeSmall(QPainter& painter, QPoint corner, const CueDetail& detail)
         return;
 
     const QColor ink = legibleOn(ground, Appearance::isDark() ? Qt::white : Qt::black);
+    // A condensed action keeps the settings line's margin, at both ends.
+    constexpr int margin = intensityBox.left() + 1;
     canvas.setText(ink, 18);
     canvas.centredText(Globals::charDict.name(detail.CharID), characterBox.topLeft());
-    canvas.centredFittedText(actionText(detail), actionBox.topLeft() + QPoint(0, 3), actionBox.width());
+    canvas.centredFittedText(actionText(detail), actionBox.topLeft() + QPoint(0, 3), margin,
+                             size.width() - margin);
 
     canvas.setText(ink, 14);
     const QString settings[]{"I: " + detail.Intensity, "S: " + detail.Size,
                              "F: " + QString::number(detail.SpotFrame), " T: " + timeText(detail)};
-    constexpr int columns[]{intensityBox.left() + 1, sizeBox.left() - 5, frameBox.left() - 5,
-                            timeBox.left() + 5, size.width()};
+    constexpr int columns[]{margin, sizeBox.left() - 5, frameBox.left() - 5, timeBox.left() + 5,
+                            size.width()};
     for (std::size_t i = 0; i < std::size(settings); ++i)
         canvas.fittedText(settings[i], QPoint(columns[i], timeBox.top()), columns[i + 1] - columns[i] - 2);
 

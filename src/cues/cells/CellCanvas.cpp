@@ -200,31 +200,39 @@ void CellCanvas::fittedText(const QString& line, QPointF at, qreal room)
     if (!mayShow(at, room))
         return;
 
-    const qreal width = widthOf(line, room, QFontMetricsF(m_painter.font()));
+    const QFontMetricsF metrics(m_painter.font());
+    const qreal width = widthOf(line, room, metrics);
     if (width <= room) {
         draw(line, at, false);
         return;
     }
 
+    // Condensed lines are few, and are laid out afresh. Only those that even the narrowest cannot fit are
+    // measured a second time, to end at a whole character.
     constexpr qreal narrowest = 0.5;
     const qreal scale = std::max(room / width, narrowest);
+    QString shown = oneLine(line);
+    if (width * scale > room)
+        shown = metrics.elidedText(shown, Qt::ElideRight, room / scale);
+
     m_painter.save();
     m_painter.setClipRect(QRectF(at.x(), 0, room, m_size.height()), Qt::IntersectClip);
     m_painter.scale(scale, 1);
-    // Condensed lines are few, and are laid out afresh.
-    Globals::MyStringDraw(m_painter, m_size, oneLine(line), at.x() / scale, at.y(), false, false);
+    Globals::MyStringDraw(m_painter, m_size, shown, at.x() / scale, at.y(), false, false);
     m_painter.restore();
 }
 
-void CellCanvas::centredFittedText(const QString& line, QPointF at, qreal room)
+void CellCanvas::centredFittedText(const QString& line, QPointF at, qreal left, qreal right)
 {
     if (!mayShow({0, at.y()}, m_size.width()))
         return;
 
-    if (widthOf(line, room, QFontMetricsF(m_painter.font())) <= room)
+    const qreal middle = (m_size.width() - at.x()) / 2;
+    const qreal widest = 2 * std::min(middle - left, right - middle);
+    if (widthOf(line, widest, QFontMetricsF(m_painter.font())) <= widest)
         draw(line, at, true);
-    else // Centred as a whole, the room gives the line's end away and never its start.
-        fittedText(line, {(m_size.width() - at.x() - room) / 2, at.y()}, room);
+    else
+        fittedText(line, {left, at.y()}, right - left);
 }
 
 // Laying a text out is most of its cost, and the painter clips only after that.

@@ -37,10 +37,11 @@ public:
     /// The same in the middle of the cell's width less `at.x()`.
     void centredText(const QString& line, QPointF at);
     /// A line that has a neighbour `room` pixels further on, and is condensed rather than run into it.
-    /// What even that cannot fit keeps its start and loses its end.
+    /// What even that cannot fit keeps its start, and ends in an ellipsis.
     void fittedText(const QString& line, QPointF at, qreal room);
-    /// A centred line that is condensed like that to fill a room centred with it.
-    void centredFittedText(const QString& line, QPointF at, qreal room);
+    /// A line centred as centredText() centres it while it keeps between `left` and `right`, and otherwise
+    /// fitted in between as above.
+    void centredFittedText(const QString& line, QPointF at, qreal left, qreal right);
 
 private:
     bool mayShow(QPointF at, qreal room) const;

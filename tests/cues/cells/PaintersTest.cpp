@@ -143,22 +143,35 @@ TEST_F(PaintersTest, LongTextsKeepToTheirOwnPlaces)
     }
 }
 
-TEST_F(PaintersTest, ALongActionIsCondensedAndWhatStillCannotFitLosesItsEnd)
+TEST_F(PaintersTest, ALongActionIsCondensedWithinTheMarginsAndWhatStillCannotFitEndsInAnEllipsis)
 {
     const auto cell = [](const QString& action) {
         return picture(CueDetail{.CueType = CueState::Active, .Actions = action});
     };
-    const auto ink = [&](const QString& action) { return difference(cell(" "), cell(action)); };
-    const QRect room{3, 32, 237, 29};
+    const QImage blank = cell(" ");
+    const auto ink = [&](const QString& action) { return difference(blank, cell(action)); };
+    // The settings line starts a pixel inside its box; the action keeps that margin at both ends.
+    const int margin = CallerFullDetailContainer::intensityBox.left() + 1;
+    const QRect room{margin, 32, CallerFullDetailContainer::size.width() - 2 * margin, 29};
 
-    EXPECT_NEAR(ink("FULL").center().x(), 121, 2); // short ones stay in the middle
+    const QString sentence = "PICK UP AND FOLLOW THROUGH THE CROWD TO CENTRE STAGE";
+    for (qsizetype length = 1; length <= sentence.size(); ++length)
+        EXPECT_TRUE(room.contains(ink(sentence.left(length)))) << length;
+
+    EXPECT_NEAR(ink("FULL").center().x(), 121, 2); // short ones stay where they were
     const QRect condensed = ink("PICK UP SLOWLY FROM THE LEFT WING");
-    EXPECT_TRUE(room.contains(condensed));
-    EXPECT_LE(condensed.left(), 5);
-    EXPECT_GE(condensed.right(), 236);
+    EXPECT_LE(condensed.left(), margin + 2);
+    EXPECT_GE(condensed.right(), room.right() - 3);
+
+    // An ellipsis, not a letter cut through: the last few columns of ink lie on the baseline only.
+    const QImage cut = cell(sentence);
+    const QRect whole = difference(blank, cut);
+    const QRect end(whole.right() - 4, whole.top(), 5, whole.height());
+    const QRect tail = difference(blank.copy(end), cut.copy(end));
+    EXPECT_LE(tail.height(), 4);
+    EXPECT_GT(tail.top(), whole.height() / 2);
 
     const QString endless = QString("PICK UP SLOWLY ").repeated(5);
-    EXPECT_TRUE(room.contains(ink(endless + "LEFT")));
     EXPECT_TRUE(cell(endless + "LEFT") == cell(endless + "RIGHT"));
     EXPECT_FALSE(cell("DROP " + endless) == cell(endless));
 }

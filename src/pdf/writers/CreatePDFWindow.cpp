@@ -41,6 +41,9 @@ void CreatePDFWindow::CreateButton_Action()
         makePDFs();
     } catch (const PDFStopped&) {
         return;
+    } catch (const PDFNotWritten& failure) {
+        LVNPDFWriter::tellNotWritten(failure);
+        return;
     }
 
     StatusLabel->setText(QString("PDF Creation complete (version %1)").arg(Globals::CurrentShow->CueVersion));

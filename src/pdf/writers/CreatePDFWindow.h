@@ -25,7 +25,7 @@ protected:
 
     void addButtons(Form& form, const ButtonBoxes& boxes);
 
-    /// Throws PDFStopped when it has given up.
+    /// Throws PDFStopped when it has given up, or PDFNotWritten.
     virtual void makePDFs() = 0;
     virtual void PDFViewerButton_Action() = 0;
 

@@ -60,10 +60,17 @@ void LVNPDFWriter::my_PDFclose()
     try {
         CloseFile(m_setup.path);
     } catch (const PDFWriteError& error) {
-        Event_Error(Trouble::FileNotWritten,
-                    "Unable to write " + QDir::toNativeSeparators(m_setup.path) + ": " + error.text());
-        throw PDFStopped(); // Whatever the answer: a set that lacks a sheet must not pass for complete.
+        // Told by the job, which knows what became of the rest: a job that writes many files tells once.
+        throw PDFNotWritten("Unable to write " + QDir::toNativeSeparators(m_setup.path) + ": "
+                            + error.text());
     }
+}
+
+void LVNPDFWriter::tellNotWritten(const PDFNotWritten& failure)
+{
+    Dialogs::ask({.text = "An error occurred while processing your PDF code.",
+                  .explanation = QString::number(int(Trouble::FileNotWritten)) + ": " + failure.text(),
+                  .icon = Dialogs::Icon::Caution});
 }
 
 void LVNPDFWriter::Event_Error(Trouble trouble, const QString& message)

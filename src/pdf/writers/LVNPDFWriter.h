@@ -13,10 +13,17 @@ class PDFStopped : public std::exception
 {
 };
 
+/// A file could not be written, and the user has not been told yet. The text names it and says why.
+class PDFNotWritten : public Failure
+{
+public:
+    using Failure::Failure;
+};
+
 /// What all sheets share: the document, the frame of its pages, and the error dialog.
 ///
 /// One writer makes one file. Its job calls my_PDFInit(), the sheet's my_WriteLine() for each row, and
-/// my_PDFclose(). Any of them may throw PDFStopped.
+/// my_PDFclose(). Any of them may throw PDFStopped, and my_PDFclose() PDFNotWritten.
 class LVNPDFWriter : private PDFDocument
 {
 public:
@@ -31,6 +38,10 @@ public:
     void my_PDFInit();
     /// Ends the last page and writes the file.
     void my_PDFclose();
+
+    /// The error dialog for a file that was not written. It offers no Continue: there is nothing to go on
+    /// with, since a set that lacks a file must not pass for complete.
+    static void tellNotWritten(const PDFNotWritten& failure);
 
 protected:
     using PDFDocument::a3Landscape;

@@ -122,6 +122,7 @@ TEST_F(ListsTest, TheCharacterWindowOffersOnlyAListThatWasWritten)
     press(window, "CreatePDF");
     EXPECT_THAT(user.takeMessages(), ElementsAre(errorText));
     EXPECT_TRUE(user.lastMessage.explanation.contains(characterList()));
+    EXPECT_TRUE(user.lastMessage.cancel.isEmpty()) << "there is nothing to continue";
     EXPECT_THAT(labelsOf(window), Contains("Select format and click Create PDF"));
     EXPECT_ANY_THROW(buttonOf(window, "PDF Viewer"));
 

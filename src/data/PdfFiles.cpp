@@ -28,6 +28,11 @@ QString versionFolder(RowId showID, qint64 version)
     return OurPDFShowBaseDir(showID) + "/V" + QString::number(version);
 }
 
+QString unfinishedFolder(RowId showID)
+{
+    return OurPDFShowBaseDir(showID) + "/unfinished";
+}
+
 QString characterList(RowId showID)
 {
     return OurPDFShowBaseDir(showID) + u'/' + OurPDFShowDirName(showID) + "_CharacterList.pdf";

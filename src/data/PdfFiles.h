@@ -31,6 +31,8 @@ QString OurPDFBaseDir();
 QString OurPDFShowDirName(RowId showID);
 QString OurPDFShowBaseDir(RowId showID);
 QString versionFolder(RowId showID, qint64 version);
+/// Where the sheets of a new version are written until it is recorded. Nothing takes it for a version.
+QString unfinishedFolder(RowId showID);
 
 QString characterList(RowId showID);
 QString sceneList(RowId showID);

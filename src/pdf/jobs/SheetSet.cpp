@@ -3,13 +3,18 @@
 #include "cues/model/CueModel.h"
 #include "pdf/writers/CheatPDFWriter.h"
 #include "pdf/writers/CuePDFWriter.h"
+#include "platform/Folders.h"
 #include "platform/SideBySide.h"
+#include "platform/WholeFile.h"
 #include "state/Globals.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
 #include <numeric>
+#include <system_error>
 
 namespace {
 
@@ -27,10 +32,31 @@ std::size_t weight(SheetFormat format, std::size_t spotCount)
     return format == SheetFormat::CheatSheet ? 1 : spotCount;
 }
 
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Empty when the folder is gone, or was never there; else why not.
+std::optional<QString> removeFolder(const QString& folder)
+{
+    const int error = ExtendRoutines::DeleteEntireFolder(folder, true, true);
+    if (error == 0)
+        return std::nullopt;
+    return QString::fromStdString(std::system_category().message(error));
+}
+
+QString withAftermath(const QString& failure, const QString& aftermath)
+{
+    return aftermath.isEmpty() ? failure : failure + "\n\n" + aftermath;
+}
+
 } // namespace
 
 SheetSet::SheetSet(Shows show, const CueModel& model, std::function<void()> breathe)
     : m_show(std::move(show))
+    , m_unfinished(PdfFiles::unfinishedFolder(m_show.ID))
+    , m_version(PdfFiles::versionFolder(m_show.ID, m_show.CueVersion))
     , m_spots(model.spots())
     , m_rows(resolveSheetRows(model, Globals::charDict))
     , m_breathe(std::move(breathe))
@@ -39,11 +65,8 @@ SheetSet::SheetSet(Shows show, const CueModel& model, std::function<void()> brea
 
 SheetSet::~SheetSet()
 {
-    if (m_kept)
-        return;
-    for (const QString& path : std::as_const(m_written))
-        QFile::remove(path);
-    QDir().rmdir(PdfFiles::versionFolder(m_show.ID, m_show.CueVersion)); // Only when nothing else is in it.
+    if (!m_kept)
+        discard();
 }
 
 void SheetSet::CreatePDFs(SheetFormat format)
@@ -53,7 +76,9 @@ void SheetSet::CreatePDFs(SheetFormat format)
 
     for (std::size_t first = 0; first < m_spots.size(); first += spotsPerSheet(format)) {
         const std::span<const Spot> spots = PdfFiles::groupOf(m_spots, first, format);
-        const QString path = PdfFiles::sheet(m_show.ID, m_show.CueVersion, m_spots, first, format);
+        const QString path =
+            m_unfinished + u'/'
+            + QFileInfo(PdfFiles::sheet(m_show.ID, m_show.CueVersion, m_spots, first, format)).fileName();
         // Otherwise one sheet would replace the other, and go to both operators.
         if (std::ranges::any_of(m_sheets, [&path](const Sheet& sheet) { return sheet.path == path; }))
             throw Problem(QString("Two spots have the number %1, so their sheets cannot be told apart")
@@ -64,6 +89,17 @@ void SheetSet::CreatePDFs(SheetFormat format)
 
 void SheetSet::write(int threads)
 {
+    // No row has this version yet, so whatever its folder holds was left by a run that did not finish.
+    for (const QString& leftover : {m_unfinished, m_version}) {
+        if (const std::optional<QString> problem = removeFolder(leftover))
+            throw Problem(
+                QString("Unable to remove the unfinished sheets in %1: %2").arg(native(leftover), *problem));
+    }
+    if (!m_sheets.empty() && !QDir().mkpath(m_unfinished))
+        throw PDFNotWritten(
+            "Unable to write " + native(m_unfinished) + ": "
+            + WholeFile::reason(PdfFiles::OurPDFShowBaseDir(m_show.ID), 1, "Its folder cannot be made"));
+
     // The longest first, so that no core is left with a long sheet when the others are done.
     std::vector<std::size_t> order(m_sheets.size());
     std::iota(order.begin(), order.end(), 0);
@@ -72,7 +108,40 @@ void SheetSet::write(int threads)
     });
 
     SideBySide crew(m_breathe, threads);
-    crew.run(order.size(), [&](std::size_t index) { writeSheet(m_sheets[order[index]], crew); });
+    try {
+        crew.run(order.size(), [&](std::size_t index) { writeSheet(m_sheets[order[index]], crew); });
+    } catch (const PDFNotWritten& failure) {
+        throw PDFNotWritten(withAftermath(failure.text(), discard()));
+    } catch (const PDFStopped&) {
+        if (const QString aftermath = discard(); !aftermath.isEmpty())
+            throw Problem(aftermath);
+        throw;
+    }
+}
+
+void SheetSet::place()
+{
+    if (m_sheets.empty())
+        return; // Nothing was written, and there is no folder to move.
+
+    std::error_code error;
+    std::filesystem::rename(m_unfinished.toStdU16String(), m_version.toStdU16String(), error);
+    if (error)
+        throw PDFNotWritten(
+            withAftermath(QString("Unable to move the sheets to %1: %2")
+                              .arg(native(m_version), QString::fromStdString(error.message())),
+                          discard()));
+    m_placed = true;
+}
+
+QString SheetSet::discard()
+{
+    const QString& folder = m_placed ? m_version : m_unfinished;
+    if (const std::optional<QString> problem = removeFolder(folder))
+        return QString("The sheets written so far could not be removed from %1: %2. The next Create PDF "
+                       "removes them.")
+            .arg(native(folder), *problem);
+    return {};
 }
 
 // On a thread of its own. Everything it reads stays as it is until all sheets are written.
@@ -87,10 +156,18 @@ void SheetSet::writeSheet(const Sheet& sheet, SideBySide& crew)
     else
         writer =
             std::make_unique<CuePDFWriter>(m_show, run, sheet.format, m_pictures[std::size_t(sheet.format)]);
-    writer->askThrough([&crew](const Dialogs::Message& question) {
+    writer->askThrough([this, &crew](const Dialogs::Message& question) {
         Dialogs::Answer answer = Dialogs::Answer::Cancel;
-        if (!crew.onCaller([&] { answer = Dialogs::ask(question); }))
-            throw PDFStopped(); // The set is failing already, and one message says so.
+        // Once a sheet has failed or the user has cancelled, the set is stopping. A question that waited
+        // meanwhile is not put, so that one failure makes one message.
+        const bool served = crew.onCaller([&] {
+            if (!m_cancelled && !crew.stopped())
+                answer = Dialogs::ask(question);
+            if (answer == Dialogs::Answer::Cancel)
+                m_cancelled = true;
+        });
+        if (!served)
+            throw PDFStopped();
         return answer;
     });
 
@@ -107,7 +184,4 @@ void SheetSet::writeSheet(const Sheet& sheet, SideBySide& crew)
         }
     }
     writer->my_PDFclose();
-
-    const std::scoped_lock lock(m_writing);
-    m_written << sheet.path;
 }

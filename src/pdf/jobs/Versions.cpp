@@ -44,6 +44,9 @@ PDFLists DoAllPDFs(Shows& show, const CueModel& model, const QString& descriptio
     }
     sheets.write();
 
+    // Placed before the row is stored: a kill in between leaves a folder that neither row nor show names,
+    // and that the next run, which takes the same number, removes before it writes.
+    sheets.place();
     Shows raised = atVersion(show, version);
     explainSqlError<WriteProblem>("Problem committing the PDFLists information  : ", [&] {
         Transaction both(db);

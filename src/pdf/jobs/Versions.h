@@ -11,7 +11,8 @@ struct INT_Config;
 /// and in a new row, which it gives back. The sheets are written on the machine's cores, while this thread
 /// calls `breathe` every few milliseconds.
 ///
-/// It is all or nothing: when it throws, as with PDFStopped, files, database and show are as before.
+/// It is all or nothing: when it throws, as with PDFStopped or PDFNotWritten, files, database and show are as
+/// before. What a run that was killed left is gone too.
 PDFLists DoAllPDFs(Shows& show, const CueModel& model, const QString& description, qint64 formatMask,
                    Database& db, const std::function<void()>& breathe);
 

@@ -103,6 +103,7 @@ TEST_F(SheetsTest, SheetsWrittenSideBySideReadAsThoseWrittenOneAtATime)
         for (const SheetFormat format : sheetFormats)
             sheets.CreatePDFs(format);
         sheets.write(threads);
+        sheets.place();
         sheets.keep();
 
         QMap<QString, QStringList> texts;

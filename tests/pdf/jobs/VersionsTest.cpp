@@ -3,6 +3,7 @@
 #include "mail/ViewSpotPDF.h"
 #include "pdf/jobs/CreateSpotPDFWin.h"
 #include "pdf/writers/LVNPDFWriter.h"
+#include "support/SmallDisk.h"
 #include "support/Widgets.h"
 #include "ui/common/ProgressWheel.h"
 
@@ -43,7 +44,11 @@ protected:
         return QDir(PdfFiles::OurPDFShowBaseDir(show().ID)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
-    static Shows storedShow() { return DataBaseModule::FindAllShows(db()).front(); }
+    static Shows storedShow()
+    {
+        const std::vector<Shows> shows = DataBaseModule::FindAllShows(db());
+        return *std::ranges::find(shows, show().ID, &Shows::ID);
+    }
 
     static void keepNewest(qint64 count)
     {
@@ -120,53 +125,101 @@ TEST_F(VersionsTest, RetentionRemovesOnlyWhatItMust)
     EXPECT_THAT(folders(), ElementsAre("V2", "V3"));
 }
 
-TEST_F(VersionsTest, ASheetThatCannotBeWrittenUndoesThePress)
+TEST_F(VersionsTest, WhatAnUnfinishedRunLeftNeverJoinsTheNextVersion)
 {
+    for (const qint64 formats : {formatBit(SheetFormat::OneSpot), qint64(0)}) {
+        const QString next = QString::number(show().CueVersion + 1);
+        // As runs that were killed while they wrote, and between placing the sheets and storing the row.
+        writeFile(QDir(PdfFiles::unfinishedFolder(show().ID)).filePath("Show1_Spot1_Cues_v" + next + ".pdf"),
+                  "killed");
+        writeFile(folder(show().CueVersion + 1).filePath("Show1_Spot1_multi2_Cues_v" + next + ".pdf"),
+                  "killed");
+        makeVersion(formats);
+    }
+
+    EXPECT_THAT(storedVersions(), ElementsAre(1, 2));
+    EXPECT_THAT(folders(), ElementsAre("V1"));
+    EXPECT_THAT(folder(1).entryList(QDir::Files),
+                ElementsAre("Show1_Spot1_Cues_v1.pdf", "Show1_Spot2_Cues_v1.pdf"));
+    PdfReader(folder(1).filePath("Show1_Spot1_Cues_v1.pdf")).expectSound();
+}
+
+TEST_F(VersionsTest, AFullDiskStopsThePressWithOneMessageAndLeavesNothing)
+{
+    loadSampleShow({.spots = 8});
+    SmallDisk disk(PdfFiles::OurPDFShowBaseDir(show().ID), 512 * 1024);
+    if (!disk.usable())
+        GTEST_SKIP() << "no rights to make a small disk";
     storeVersions({1, 2});
     keepNewest(1);
     const Shows before = show();
-    const QString obstacle = "Show1_Spot1_multi3_Cues_v3.pdf";
-    folder(3).mkpath(obstacle);
 
     CreateSpotPDFWin window(model());
     QSignalSpy changes(&window, &CreateSpotPDFWin::pdfsChanged);
     window.show();
-    for (const auto answer : {Dialogs::Answer::Action, Dialogs::Answer::Cancel}) {
-        user.answers = {answer};
+    // Full from the start, when all sheets fail at once, and when a few have been written.
+    for (const qint64 room : {0, 60 * 1024}) {
+        SCOPED_TRACE(room);
+        disk.fill(room);
         press(window, "CreatePDF");
 
         EXPECT_THAT(user.takeMessages(), ElementsAre("An error occurred while processing your PDF code."));
-        EXPECT_TRUE(user.lastMessage.explanation.contains(obstacle + ": "));
-        EXPECT_THAT(folder(3).entryList(QDir::Files | QDir::Hidden), IsEmpty());
-        EXPECT_THAT(folders(), ElementsAre("V1", "V2", "V3"));
+        EXPECT_THAT(user.lastMessage.explanation.toStdString(),
+                    testing::MatchesRegex(
+                        "1: Unable to write .*/unfinished/Show[0-9]+_Spot.*_v3\\.pdf: The disk is full"));
+        EXPECT_EQ(user.lastMessage.action, "OK");
+        EXPECT_TRUE(user.lastMessage.cancel.isEmpty());
+        EXPECT_THAT(folders(), ElementsAre("V1", "V2"));
         EXPECT_THAT(storedVersions(), ElementsAre(1, 2));
         EXPECT_EQ(show(), before);
         EXPECT_EQ(storedShow(), before);
         EXPECT_ANY_THROW(buttonOf(window, "PDF Viewer"));
+        disk.empty();
     }
     EXPECT_THAT(changes, IsEmpty());
 
-    folder(3).rmdir(obstacle);
     press(window, "CreatePDF");
+    EXPECT_THAT(user.messages, IsEmpty());
     EXPECT_THAT(storedVersions(), ElementsAre(3));
+    EXPECT_THAT(folders(), ElementsAre("V3"));
+    EXPECT_EQ(folder(3).entryList(QDir::Files).size(), 8 + 4 + 3 + 2);
 }
 
-TEST_F(VersionsTest, SheetsThatFailTogetherAreReportedOnce)
+TEST_F(VersionsTest, SheetsThatCannotBeRemovedAreNamedWithTheFailure)
 {
-    loadSampleShow({.spots = 8});
-    const Shows before = show();
-    const qint64 version = before.CueVersion + 1;
-    for (const char* obstacle : {"Show%1_Spot2_Cues_v%2.pdf", "Show%1_Spot7_Cues_v%2.pdf",
-                                 "Show%1_Spot1_multi3_Cues_v%2.pdf", "Show%1_Spot5_multi4_Cheat_v%2.pdf"})
-        folder(version).mkpath(QString(obstacle).arg(before.ID).arg(version));
+    SmallDisk disk(PdfFiles::OurPDFShowBaseDir(show().ID), 512 * 1024);
+    if (!disk.usable())
+        GTEST_SKIP() << "no rights to make a small disk";
+    const QString unfinished = PdfFiles::unfinishedFolder(show().ID);
+    disk.fill(60 * 1024);
+    std::optional<SmallDisk> stuck; // A mount point, which nobody removes.
+    const auto plantObstacle = [&] {
+        if (!stuck)
+            stuck.emplace(unfinished + "/stuck", 4096);
+    };
 
-    user.answers = {Dialogs::Answer::Action};
-    EXPECT_THROW(makeVersion(allFormats), PDFStopped);
-
-    EXPECT_THAT(user.takeMessages(), ElementsAre("An error occurred while processing your PDF code."));
-    EXPECT_THAT(folder(version).entryList(QDir::Files | QDir::Hidden), IsEmpty());
+    try {
+        DoAllPDFs(show(), model(), "Tech", allFormats, db(), plantObstacle);
+        ADD_FAILURE() << "the sheets fitted";
+    } catch (const PDFNotWritten& failure) {
+        EXPECT_THAT(
+            failure.text().toStdString(),
+            testing::EndsWith(": The disk is full\n\nThe sheets written so far could not be removed from "
+                              + unfinished.toStdString()
+                              + ": Device or resource busy. The next Create PDF removes them."));
+    }
+    EXPECT_THAT(QDir(unfinished).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), ElementsAre("stuck"));
     EXPECT_THAT(storedVersions(), IsEmpty());
-    EXPECT_EQ(show(), before);
+
+    disk.empty();
+    attempt([this] { makeVersion(allFormats); });
+    EXPECT_THAT(user.takeMessages(), ElementsAre("Unable to remove the unfinished sheets in " + unfinished
+                                                 + ": Device or resource busy"));
+    EXPECT_THAT(folders(), ElementsAre("unfinished"));
+
+    stuck.reset();
+    makeVersion(allFormats);
+    EXPECT_THAT(folders(), ElementsAre("V1"));
 }
 
 TEST_F(VersionsTest, AVersionThatCannotBeRecordedLeavesNothingBehind)

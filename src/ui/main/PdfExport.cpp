@@ -5,11 +5,12 @@
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "platform/Paths.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -58,17 +59,56 @@ QStringList filesIn(const QDir& folder, QDir::Filters kinds = QDir::Files)
     return folder.entryList(kinds | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-/// Moves the named files from one folder to another, all or none.
-bool moveAll(const QStringList& files, const QDir& from, const QDir& to)
+/// Renames a file over whatever bears its name at the target, in one step.
+bool replace(const QString& from, const QString& to)
 {
-    for (qsizetype moved = 0; moved < files.size(); ++moved) {
-        if (!QFile::rename(from.filePath(files[moved]), to.filePath(files[moved]))) {
-            while (moved-- > 0)
-                QFile::rename(to.filePath(files[moved]), from.filePath(files[moved]));
+    std::error_code error;
+    std::filesystem::rename(from.toStdU16String(), to.toStdU16String(), error);
+    return !error;
+}
+
+// An export is staged in a folder of this name inside the target, so that the next one finds what a kill
+// left: each source's copies in a folder named by its place among the sources and then, once every copy is
+// written, the plan. The plan names the earlier files that no copy replaces by name; from the moment it is
+// stored the swap goes forward, and before then it is undone.
+constexpr auto stagingName = ".export";
+constexpr auto planName = "plan";
+
+// Every step can be taken again, so a swap that a kill or a failure stopped is finished by the next export.
+// The copies whose names are free go in first and the earlier files go last: until the last copy is in,
+// the earlier export stays whole, and from then on the new one is. In between, only the names that both
+// share change, each in one step. True when no staging folder is left.
+bool finishOrUndo(const QDir& folder)
+{
+    const QDir stage(folder.filePath(stagingName));
+    const QFileInfo place(stage.path());
+    if (place.isSymLink() || place.isJunction() || (place.exists() && !place.isDir()))
+        return false; // Not ours.
+    QFile plan(stage.filePath(planName));
+    if (!plan.exists())
+        return ExtendRoutines::DeleteEntireFolder(stage.path(), true, true) == 0;
+    if (!plan.open(QIODevice::ReadOnly))
+        return false;
+    const QStringList earlier = QString::fromUtf8(plan.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    plan.close();
+
+    QStringList copies;
+    for (const QString& part : filesIn(stage, QDir::Dirs))
+        for (const QString& copy : filesIn(stage.filePath(part)))
+            copies << part + u'/' + copy;
+    const auto free = [&folder](const QString& copy) { return !folder.exists(QFileInfo(copy).fileName()); };
+    std::stable_partition(copies.begin(), copies.end(), free);
+
+    bool placed = true;
+    for (const QString& copy : copies)
+        placed = replace(stage.filePath(copy), folder.filePath(QFileInfo(copy).fileName())) && placed;
+    if (!placed)
+        return false;
+    for (const QString& file : earlier) {
+        if (!QFile::remove(folder.filePath(file)) && folder.exists(file))
             return false;
-        }
     }
-    return true;
+    return ExtendRoutines::DeleteEntireFolder(stage.path(), false, true) == 0;
 }
 
 // The new copies are all written beside the earlier export before any of it goes, so that a copy that
@@ -89,10 +129,11 @@ QString exportInto(const QDir& chosen, const Shows& show, const std::vector<Sour
         return cannotCreate;
 
     const QDir folder(target);
-    const QTemporaryDir staging(folder.filePath(".export-XXXXXX"));
-    const QDir stage(staging.path());
-    if (!staging.isValid() || !stage.mkdir("earlier"))
+    if (!finishOrUndo(folder))
+        return cannotRemove;
+    if (!folder.mkdir(stagingName))
         return cannotCreate;
+    const QDir stage(folder.filePath(stagingName));
 
     // Each source has its own staging folder, so that a copy that cannot take its place is told by name.
     const ExtendRoutines::Renaming renaming{PdfFiles::OurPDFShowDirName(show.ID), name, "Cues_", ""};
@@ -111,29 +152,31 @@ QString exportInto(const QDir& chosen, const Shows& show, const std::vector<Sour
         if (!written || !placeFree)
             problems << sources[index].name;
     }
-    if (!problems.isEmpty())
+    if (!problems.isEmpty()) {
+        finishOrUndo(folder);
         return problemsWith(problems);
+    }
 
     const bool sheets = std::ranges::any_of(sources, &Source::sheets);
     QStringList earlier = filesIn(folder, QDir::Files | QDir::NoSymLinks);
     earlier.removeIf([&](const QString& file) {
         return !(sheets && PdfFiles::isExportedSheet(file, name))
-               && std::ranges::none_of(copies,
-                                       [&file](const QStringList& files) { return files.contains(file); });
+               || std::ranges::any_of(copies,
+                                      [&file](const QStringList& files) { return files.contains(file); });
     });
-    const QDir aside(stage.filePath("earlier"));
-    if (!moveAll(earlier, folder, aside))
-        return cannotRemove;
-
-    for (std::size_t index = 0; index < copies.size(); ++index) {
-        if (!moveAll(copies[index], stage.filePath(QString::number(index)), folder)) {
-            for (std::size_t placed = 0; placed < index; ++placed)
-                moveAll(copies[placed], folder, stage.filePath(QString::number(placed)));
-            moveAll(earlier, aside, folder);
-            return problemsWith({sources[index].name});
-        }
+    if (WholeFile::write(stage.filePath(planName), earlier.join(u'\n').toUtf8())) {
+        finishOrUndo(folder);
+        return cannotCreate;
     }
-    return "   PDF export complete    ";
+
+    if (finishOrUndo(folder))
+        return "   PDF export complete    ";
+    // What is still staged could not take its place; else an earlier file could not go.
+    for (std::size_t index = 0; index < sources.size(); ++index) {
+        if (!filesIn(stage.filePath(QString::number(index))).isEmpty())
+            problems << sources[index].name;
+    }
+    return problems.isEmpty() ? cannotRemove : problemsWith(problems);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QDir>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -253,4 +254,95 @@ TEST_F(PdfVersions, ExportSaysWhatStandsInItsWay)
     EXPECT_EQ(readFile(scratch("File")), "mine");
     EXPECT_THAT(itemsOf(scratch("elsewhere")), ElementsAre("Link_a.pdf"));
     EXPECT_THAT(itemsOf(scratch("Blocked")), ElementsAre("Blocked_SceneList.pdf", "Blocked_Spot1_v7.pdf"));
+}
+
+TEST_F(PdfVersions, AnExportStoppedAtAnyStepIsFinishedOrUndoneByTheNext)
+{
+    addLists();
+    addVersion(7, 1 + 2);
+    ASSERT_EQ(exportAs("Gala", home), complete);
+    writeFile(scratch("Gala/notes.txt"), "mine");
+    const auto earlier = contentsOf(scratch("Gala"));
+
+    // An export of version 8 and a new character list, step by step as it meets the disk.
+    const QString gala = scratch("Gala") + '/';
+    const QString stage = gala + ".export/";
+    const auto stageCopy = [&](const QString& copy, const QByteArray& content) {
+        return [=] { writeFile(stage + copy, content); };
+    };
+    const auto place = [&](const QString& copy) {
+        return [=] {
+            std::filesystem::rename((stage + copy).toStdString(),
+                                    (gala + QFileInfo(copy).fileName()).toStdString());
+        };
+    };
+    const auto remove = [](const QString& path) {
+        return [=] { QDir().remove(path) || QDir().rmdir(path); };
+    };
+    const std::vector<std::function<void()>> steps{
+        [&] { QDir().mkpath(stage + '0'); },
+        stageCopy("0/Gala_Spot1_v8.pdf", "sheet v8"),
+        stageCopy("0/Gala_Spot1_multi2_v8.pdf", "two spots v8"),
+        stageCopy("1/Gala_CharacterList.pdf", "characters v8"),
+        stageCopy("plan.Xk3qTz", "Gala_Spot1_v7.pdf\n"), // Half written.
+        [&] {
+            QFile::remove(stage + "plan.Xk3qTz");
+            writeFile(stage + "plan", "Gala_Spot1_v7.pdf\nGala_Spot1_multi2_v7.pdf");
+        },
+        place("0/Gala_Spot1_multi2_v8.pdf"),
+        place("0/Gala_Spot1_v8.pdf"),
+        place("1/Gala_CharacterList.pdf"),
+        remove(gala + "Gala_Spot1_multi2_v7.pdf"),
+        remove(gala + "Gala_Spot1_v7.pdf"),
+        remove(stage + "plan"),
+        remove(stage + '0'),
+        remove(stage + '1'),
+        remove(stage),
+    };
+    const std::size_t planned = 6; // Steps taken once the plan is stored.
+
+    // The next export has only a scene list, and replaces no sheets: they show which export it found.
+    QFile::remove(PdfFiles::characterList(show.ID));
+    writeFile(PdfFiles::sceneList(show.ID), "scenes v9");
+    auto undone = earlier;
+    undone["Gala_SceneList.pdf"] = "scenes v9";
+    const std::map<QString, QByteArray> finished{{"Gala_CharacterList.pdf", "characters v8"},
+                                                 {"Gala_SceneList.pdf", "scenes v9"},
+                                                 {"Gala_Spot1_multi2_v8.pdf", "two spots v8"},
+                                                 {"Gala_Spot1_v8.pdf", "sheet v8"},
+                                                 {"notes.txt", "mine"}};
+
+    for (std::size_t taken = 0; taken <= steps.size(); ++taken) {
+        QDir(gala).removeRecursively();
+        for (const auto& [file, content] : earlier)
+            writeFile(gala + file, content);
+        for (std::size_t step = 0; step < taken; ++step)
+            steps[step]();
+
+        EXPECT_EQ(exportAs("Gala", home, 0), complete) << taken << " steps taken";
+        EXPECT_EQ(contentsOf(gala), taken >= planned ? finished : undone) << taken << " steps taken";
+    }
+}
+
+TEST_F(PdfVersions, AnExportThatCannotBeFinishedStopsTheNextUntilItCan)
+{
+    addLists();
+    addVersion(7, 1);
+    ASSERT_EQ(exportAs("Gala", home), complete);
+    writeFile(scratch("Gala/.export/0/Gala_Spot1_v8.pdf"), "sheet v8");
+    writeFile(scratch("Gala/.export/plan"), "Gala_Spot1_v7.pdf");
+    QDir(home).mkpath("Gala/Gala_Spot1_v8.pdf/mine");
+    const auto stopped = contentsOf(scratch("Gala"));
+
+    writeFile(PdfFiles::sceneList(show.ID), "scenes v9");
+    EXPECT_EQ(exportAs("Gala", home, 0), cannotRemove);
+    EXPECT_EQ(contentsOf(scratch("Gala")), stopped);
+    EXPECT_EQ(readFile(scratch("Gala/.export/0/Gala_Spot1_v8.pdf")), "sheet v8");
+
+    QDir(scratch("Gala/Gala_Spot1_v8.pdf")).removeRecursively();
+    EXPECT_EQ(exportAs("Gala", home, 0), complete);
+    EXPECT_THAT(itemsOf(scratch("Gala")),
+                ElementsAre("Gala_CharacterList.pdf", "Gala_SceneList.pdf", "Gala_Spot1_v8.pdf"));
+    EXPECT_EQ(readFile(scratch("Gala/Gala_SceneList.pdf")), "scenes v9");
+    EXPECT_EQ(contentsOf(scratch("Gala")).size(), 3) << "No staging folder";
 }

@@ -38,10 +38,13 @@ void SideBySide::run(std::size_t count, const std::function<void(std::size_t)>& 
     m_stopped = false;
     m_failure = nullptr;
     std::atomic<std::size_t> next = 0;
-    std::size_t running = std::min(count, m_threads);
+    // Fixed before the first thread starts, since that one may run out of tasks before the last has started.
+    const std::size_t threads = std::min(count, m_threads);
+    std::size_t running = threads;
     {
         std::vector<std::jthread> crew;
-        for (std::size_t thread = 0; thread < running; ++thread) {
+        crew.reserve(threads);
+        for (std::size_t thread = 0; thread < threads; ++thread) {
             crew.emplace_back([&] {
                 for (std::size_t index = next++; index < count && !stopped(); index = next++) {
                     try {

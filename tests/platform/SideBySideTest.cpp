@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <stdexcept>
 
@@ -9,6 +11,36 @@ namespace {
 
 using testing::Each;
 using testing::Ne;
+
+// A run that never ends would hold up every test after it, so this ends the program instead.
+class Watchdog
+{
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : m_thread([this, limit] {
+            std::unique_lock lock(m_mutex);
+            if (!m_changed.wait_for(lock, limit, [this] { return m_done; })) {
+                std::fputs("The run has not ended\n", stderr);
+                std::abort();
+            }
+        })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_done = true;
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_done = false;
+    std::jthread m_thread; // Last, so that it starts when the rest is ready.
+};
 
 TEST(SideBySideTest, TasksRunElsewhereAndHandTheirJobsToTheWaitingThread)
 {
@@ -93,6 +125,61 @@ TEST(SideBySideTest, AJobThatThrowsFailsItsTaskOnly)
         }
     });
     EXPECT_EQ(caught, 4);
+}
+
+TEST(SideBySideTest, EveryRunEndsHoweverFewTasksItHas)
+{
+    const Watchdog watchdog(std::chrono::seconds(60));
+    // Tasks that end at once let the first threads finish them all before the last have started.
+    for (const int threads : {5, 15}) {
+        SideBySide crew([] {}, threads);
+        for (int round = 0; round < 100; ++round) {
+            for (const std::size_t count :
+                 {std::size_t(0), std::size_t(1), std::size_t(3), std::size_t(40)}) {
+                std::atomic<std::size_t> done = 0;
+                crew.run(count, [&](std::size_t) { ++done; });
+                ASSERT_EQ(done, count) << threads << " threads, round " << round;
+            }
+        }
+    }
+}
+
+TEST(SideBySideTest, AJobStillWaitingWhenTheRunFailsIsAnsweredAsNotRun)
+{
+    const Watchdog watchdog(std::chrono::seconds(60));
+    SideBySide crew([] {}, 3);
+    std::atomic<bool> callerBusy = false;
+    std::atomic<bool> lateJobRan = false;
+    std::atomic<bool> lateJobRefused = false;
+    EXPECT_THROW(crew.run(3,
+                          [&](std::size_t index) {
+                              if (index == 0) {
+                                  // Keeps the waiting thread until the run has failed.
+                                  EXPECT_TRUE(crew.onCaller([&] {
+                                      callerBusy = true;
+                                      while (!crew.stopped())
+                                          std::this_thread::yield();
+                                  }));
+                                  return;
+                              }
+                              while (!callerBusy)
+                                  std::this_thread::yield();
+                              if (index == 1) {
+                                  lateJobRefused = !crew.onCaller([&] { lateJobRan = true; });
+                                  return;
+                              }
+                              std::this_thread::sleep_for(
+                                  std::chrono::milliseconds(50)); // The job is queued.
+                              throw std::runtime_error("sheet 2");
+                          }),
+                 std::runtime_error);
+    EXPECT_TRUE(lateJobRefused);
+    EXPECT_FALSE(lateJobRan);
+
+    // The next run serves its jobs again.
+    std::atomic<int> served = 0;
+    crew.run(4, [&](std::size_t) { EXPECT_TRUE(crew.onCaller([&] { ++served; })); });
+    EXPECT_EQ(served, 4);
 }
 
 } // namespace

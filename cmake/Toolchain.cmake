@@ -23,3 +23,9 @@ if(LUMIVANE_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Apart from the other sanitizers, which it cannot run beside.
+if(LUMIVANE_SANITIZE_THREADS)
+    add_compile_options(-Werror -fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()

@@ -2,19 +2,53 @@
 
 #include "support/AppTest.h"
 
-#include <QProcess>
+#include <QTemporaryFile>
 #include <QXmlStreamReader>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace {
 
+// Not through QProcess: until the tool starts, its child runs in this program's memory and through
+// ThreadSanitizer's hooks, which then misses the locks taken afterwards. posix_spawn's child does neither.
 QByteArray run(const QString& tool, const QStringList& arguments)
 {
-    QProcess process;
-    process.start(tool, arguments);
-    EXPECT_TRUE(process.waitForFinished(120'000)) << qPrintable(tool);
-    EXPECT_EQ(process.exitCode(), 0) << qPrintable(tool + u' ' + arguments.join(u' '));
-    EXPECT_EQ(process.readAllStandardError(), "");
-    return process.readAllStandardOutput();
+    QTemporaryFile output;
+    QTemporaryFile errors;
+    if (!output.open() || !errors.open()) {
+        ADD_FAILURE() << "No room for the output of " << qPrintable(tool);
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output.handle(), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors.handle(), STDERR_FILENO);
+    std::vector<QByteArray> words{tool.toLocal8Bit()};
+    for (const QString& argument : arguments)
+        words.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    pid_t child = 0;
+    const int started = posix_spawnp(&child, argv.front(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    EXPECT_EQ(started, 0) << qPrintable(tool);
+    if (started == 0) {
+        EXPECT_EQ(waitpid(child, &status, 0), child) << qPrintable(tool);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << qPrintable(tool + u' ' + arguments.join(u' '));
+    errors.seek(0); // The tool moved the offset they share.
+    output.seek(0);
+    EXPECT_EQ(errors.readAll(), "");
+    return output.readAll();
 }
 
 QStringList linesOf(const QByteArray& output)

@@ -89,8 +89,12 @@ bool finishOrUndo(const QDir& folder)
         return ExtendRoutines::DeleteEntireFolder(stage.path(), true, true) == 0;
     if (!plan.open(QIODevice::ReadOnly))
         return false;
-    const QStringList earlier = QString::fromUtf8(plan.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList earlier = QString::fromUtf8(plan.readAll()).split(u'\n', Qt::SkipEmptyParts);
     plan.close();
+    // Whoever can write to the folder can write the plan too: it may remove this export's sheets, and nothing
+    // else, here or elsewhere.
+    earlier.removeIf(
+        [&folder](const QString& file) { return !PdfFiles::isExportedSheet(file, folder.dirName()); });
 
     QStringList copies;
     for (const QString& part : filesIn(stage, QDir::Dirs))

@@ -346,3 +346,19 @@ TEST_F(PdfVersions, AnExportThatCannotBeFinishedStopsTheNextUntilItCan)
     EXPECT_EQ(readFile(scratch("Gala/Gala_SceneList.pdf")), "scenes v9");
     EXPECT_EQ(contentsOf(scratch("Gala")).size(), 3) << "No staging folder";
 }
+
+TEST_F(PdfVersions, APlanRemovesNothingButTheSheetsOfItsExport)
+{
+    addVersion(7, 1);
+    ASSERT_EQ(exportAs("Gala", home), complete);
+    writeFile(scratch("precious.pdf"), "mine");
+    writeFile(scratch("Gala/notes.txt"), "mine");
+    writeFile(scratch("Gala/.export/0/Gala_Spot1_v8.pdf"), "sheet v8");
+    writeFile(scratch("Gala/.export/plan"), "../precious.pdf\nnotes.txt\n.\nGala_Spot1_v7.pdf");
+
+    writeFile(PdfFiles::sceneList(show.ID), "scenes");
+    EXPECT_EQ(exportAs("Gala", home, 0), complete);
+    EXPECT_THAT(itemsOf(scratch("Gala")),
+                ElementsAre("Gala_SceneList.pdf", "Gala_Spot1_v8.pdf", "notes.txt"));
+    EXPECT_EQ(readFile(scratch("precious.pdf")), "mine");
+}

@@ -20,6 +20,10 @@ constexpr std::chrono::milliseconds breathingPause{10};
 void releaseFreedMemory()
 {
 #ifdef __GLIBC__
+    // Where a sanitizer's allocator stands in for glibc's, the first trim is what sets glibc's up, and two
+    // threads that did so at once would corrupt it.
+    static const bool once = (malloc_trim(0), true);
+    Q_UNUSED(once);
     malloc_trim(0);
 #endif
 }

@@ -182,4 +182,19 @@ TEST(SideBySideTest, AJobStillWaitingWhenTheRunFailsIsAnsweredAsNotRun)
     EXPECT_EQ(served, 4);
 }
 
+// Run on its own, as the tests are, this is the program's first run, and all its threads finish their first
+// task at once.
+TEST(SideBySideTest, ThreadsThatFinishTheFirstTasksTogetherLeaveTheHeapWhole)
+{
+    constexpr int threads = 15;
+    SideBySide crew([] {}, threads);
+    std::atomic<int> started = 0;
+    crew.run(threads, [&](std::size_t) {
+        ++started;
+        while (started < threads)
+            std::this_thread::yield();
+    });
+    EXPECT_EQ(started, threads);
+}
+
 } // namespace

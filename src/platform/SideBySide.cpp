@@ -30,9 +30,10 @@ void releaseFreedMemory()
 
 } // namespace
 
-SideBySide::SideBySide(std::function<void()> breathe, int threads)
+SideBySide::SideBySide(std::function<void()> breathe, int threads, Starter start)
     : m_breathe(std::move(breathe))
     , m_threads(std::size_t(std::max(1, threads > 0 ? threads : QThread::idealThreadCount())))
+    , m_start(std::move(start))
     , m_caller(std::this_thread::get_id())
 {
 }
@@ -42,27 +43,47 @@ void SideBySide::run(std::size_t count, const std::function<void(std::size_t)>& 
     m_stopped = false;
     m_failure = nullptr;
     std::atomic<std::size_t> next = 0;
-    // Fixed before the first thread starts, since that one may run out of tasks before the last has started.
-    const std::size_t threads = std::min(count, m_threads);
-    std::size_t running = threads;
+    const auto takeTasks = [&](bool breathing) {
+        for (std::size_t index = next++; index < count && !stopped(); index = next++) {
+            try {
+                task(index);
+            } catch (...) {
+                fail(std::current_exception());
+            }
+            releaseFreedMemory();
+            if (breathing && !stopped())
+                breathe();
+        }
+    };
+
+    // Counted as each thread starts, since a thread may run out of tasks before the next has started.
+    std::size_t running = 0;
     {
         std::vector<std::jthread> crew;
-        crew.reserve(threads);
-        for (std::size_t thread = 0; thread < threads; ++thread) {
-            crew.emplace_back([&] {
-                for (std::size_t index = next++; index < count && !stopped(); index = next++) {
-                    try {
-                        task(index);
-                    } catch (...) {
-                        fail(std::current_exception());
-                    }
-                    releaseFreedMemory();
-                }
+        const std::size_t wanted = std::min(count, m_threads);
+        crew.reserve(wanted);
+        while (crew.size() < wanted) {
+            {
+                const std::scoped_lock lock(m_mutex);
+                ++running;
+            }
+            try {
+                crew.push_back(m_start([&] {
+                    takeTasks(false);
+                    const std::scoped_lock lock(m_mutex);
+                    --running;
+                    m_changed.notify_all();
+                }));
+            } catch (...) {
+                // A machine short of threads. Those that started may be waiting for a job already, and must
+                // be served before they can be joined: the run goes on with them.
                 const std::scoped_lock lock(m_mutex);
                 --running;
-                m_changed.notify_all();
-            });
+                break;
+            }
         }
+        if (crew.empty())
+            takeTasks(true);
         std::unique_lock lock(m_mutex);
         serve(running, lock);
     }
@@ -98,6 +119,15 @@ void SideBySide::fail(std::exception_ptr failure)
     m_changed.notify_all();
 }
 
+void SideBySide::breathe()
+{
+    try {
+        m_breathe();
+    } catch (...) {
+        fail(std::current_exception());
+    }
+}
+
 // A task that waits for a job must get its answer even after a failure here, or it would never end.
 void SideBySide::serve(const std::size_t& running, std::unique_lock<std::mutex>& lock)
 {
@@ -122,15 +152,7 @@ void SideBySide::serve(const std::size_t& running, std::unique_lock<std::mutex>&
 
         if (!stopped()) {
             lock.unlock();
-            try {
-                m_breathe();
-            } catch (...) {
-                lock.lock();
-                if (!m_failure)
-                    m_failure = std::current_exception();
-                m_stopped = true;
-                continue;
-            }
+            breathe();
             lock.lock();
         }
         if (running > 0 && m_pending.empty())

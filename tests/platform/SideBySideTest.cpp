@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 
 namespace {
 
 using testing::Each;
+using testing::ElementsAre;
 using testing::Ne;
 
 // A run that never ends would hold up every test after it, so this ends the program instead.
@@ -41,6 +43,19 @@ private:
     bool m_done = false;
     std::jthread m_thread; // Last, so that it starts when the rest is ready.
 };
+
+// Gives `limit` threads and then no more, as a machine short of them does.
+SideBySide::Starter startingOnly(int limit)
+{
+    return [limit, started = 0](std::function<void()> body) mutable {
+        if (started++ >= limit) {
+            // By now the threads that started are waiting for their first answers.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        }
+        return std::jthread(std::move(body));
+    };
+}
 
 TEST(SideBySideTest, TasksRunElsewhereAndHandTheirJobsToTheWaitingThread)
 {
@@ -195,6 +210,64 @@ TEST(SideBySideTest, ThreadsThatFinishTheFirstTasksTogetherLeaveTheHeapWhole)
             std::this_thread::yield();
     });
     EXPECT_EQ(started, threads);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SideBySideTest, AMachineShortOfThreadsRunsTheTasksOnThoseItGives)
+{
+    const Watchdog watchdog(std::chrono::seconds(60));
+    const std::thread::id caller = std::this_thread::get_id();
+    for (const int threads : {2, 5, 15}) {
+        for (const int given : {0, 1, threads - 1}) {
+            int breaths = 0;
+            SideBySide crew([&] { ++breaths; }, threads, startingOnly(given));
+            std::mutex lock;
+            std::set<std::size_t> done;
+            std::set<std::thread::id> taskThreads;
+            int questions = 0;
+            // Each asks the waiting thread a question, as a sheet whose logo is missing does; the first is
+            // asked while the next thread is still being started.
+            crew.run(20, [&](std::size_t index) {
+                {
+                    const std::scoped_lock hold(lock);
+                    done.insert(index);
+                    taskThreads.insert(std::this_thread::get_id());
+                }
+                EXPECT_TRUE(crew.onCaller([&] {
+                    EXPECT_EQ(std::this_thread::get_id(), caller);
+                    ++questions;
+                }));
+            });
+
+            const std::string run = std::to_string(given) + " of " + std::to_string(threads) + " threads";
+            EXPECT_EQ(done.size(), 20) << run;
+            EXPECT_EQ(questions, 20) << run;
+            if (given == 0) {
+                EXPECT_THAT(taskThreads, ElementsAre(caller)) << run;
+                EXPECT_GT(breaths, 0) << run << ": the window is kept alive between tasks";
+            } else {
+                EXPECT_THAT(taskThreads, Each(Ne(caller))) << run;
+            }
+            EXPECT_LE(taskThreads.size(), std::size_t(std::max(given, 1))) << run;
+        }
+    }
+}
+
+TEST(SideBySideTest, OnTheCallingThreadAloneTheFirstRefusedQuestionEndsTheRun)
+{
+    SideBySide crew([] {}, 4, startingOnly(0));
+    int started = 0;
+    EXPECT_THROW(crew.run(10,
+                          [&](std::size_t) {
+                              ++started;
+                              crew.onCaller([] { throw std::runtime_error("Cancel"); });
+                          }),
+                 std::runtime_error);
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(crew.stopped());
 }
 
 } // namespace

@@ -55,11 +55,16 @@ std::optional<QString> copy(QIODevice& source, const QString& path)
     return written(file, size);
 }
 
+bool diskIsFull(const QString& folder, qint64 size)
+{
+    const QStorageInfo disk(folder);
+    return disk.isValid() && disk.isReady() && disk.bytesAvailable() < std::max<qint64>(size, 1);
+}
+
 QString reason(const QString& folder, qint64 size, const QString& deviceReason)
 {
     // The partly written file has gone again by now, so the room that is left is what there was before.
-    const QStorageInfo disk(folder);
-    if (disk.isValid() && disk.isReady() && disk.bytesAvailable() < std::max<qint64>(size, 1))
+    if (diskIsFull(folder, size))
         return QStringLiteral("The disk is full");
     if (deviceReason.isEmpty() || deviceReason == u"Unknown error")
         return QStringLiteral("It could not be written whole");

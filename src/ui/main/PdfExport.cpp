@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <variant>
 
 namespace {
 
@@ -24,9 +25,9 @@ struct Source
     bool sheets = false; ///< Its copies replace the sheets of every earlier version.
 };
 
-QString problemsWith(const QStringList& names)
+QString problemsWith(const QStringList& names, bool diskFull = false)
 {
-    return "   Problems exporting " + names.join(", ") + "   ";
+    return "   Problems exporting " + names.join(", ") + (diskFull ? ": The disk is full   " : "   ");
 }
 
 // Letters lose their accents, and whatever is no plain letter or digit then becomes "_".
@@ -67,26 +68,66 @@ bool replace(const QString& from, const QString& to)
     return !error;
 }
 
-// An export is staged in a folder of this name inside the target, so that the next one finds what a kill
+bool isRealFolder(const QFileInfo& item)
+{
+    return item.isDir() && !item.isSymLink() && !item.isJunction();
+}
+
+// An export is staged in a folder of its own inside the target, so that the next one finds what a kill
 // left: each source's copies in a folder named by its place among the sources and then, once every copy is
 // written, the plan. The plan names the earlier files that no copy replaces by name; from the moment it is
 // stored the swap goes forward, and before then it is undone.
+//
+// The target is often a folder of the user's, which may hold a folder of the same name: a staging folder is
+// the export's only when its owner file says so, written the moment it was made, and another name is taken
+// beside one that is not.
 constexpr auto stagingName = ".export";
+constexpr int stagingNames = 100;
+constexpr auto ownerName = "owner";
+constexpr auto ownerText = "Staged by Lumivane's PDF Export\n";
 constexpr auto planName = "plan";
+
+QString stagingNameAt(int index)
+{
+    return index == 0 ? QString(stagingName) : QString("%1-%2").arg(stagingName).arg(index + 1);
+}
+
+bool isStaging(const QDir& stage)
+{
+    const QFileInfo place(stage.path());
+    const QFileInfo owner(stage.filePath(ownerName));
+    if (!isRealFolder(place) || !owner.isFile() || owner.isSymLink() || owner.size() > 1024)
+        return false;
+    QFile file(owner.filePath());
+    return file.open(QIODevice::ReadOnly) && file.readAll() == ownerText;
+}
+
+// The copies in each source's folder. Nothing staged is a link, so a link found there is none of the
+// export's and is not followed: the staging folder's removal takes it away as a link.
+QStringList stagedCopies(const QDir& stage)
+{
+    constexpr QDir::Filters noLinks = QDir::NoSymLinks | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    QStringList copies;
+    for (const QFileInfo& part : stage.entryInfoList(QDir::Dirs | noLinks, QDir::Name)) {
+        if (!isRealFolder(part))
+            continue;
+        for (const QString& copy : QDir(part.filePath()).entryList(QDir::Files | noLinks, QDir::Name))
+            copies << part.fileName() + u'/' + copy;
+    }
+    return copies;
+}
 
 // Every step can be taken again, so a swap that a kill or a failure stopped is finished by the next export.
 // The copies whose names are free go in first and the earlier files go last: until the last copy is in,
 // the earlier export stays whole, and from then on the new one is. In between, only the names that both
-// share change, each in one step. True when no staging folder is left.
-bool finishOrUndo(const QDir& folder)
+// share change, each in one step. True when the staging folder has gone.
+bool finishOrUndo(const QDir& folder, const QDir& stage)
 {
-    const QDir stage(folder.filePath(stagingName));
-    const QFileInfo place(stage.path());
-    if (place.isSymLink() || place.isJunction() || (place.exists() && !place.isDir()))
-        return false; // Not ours.
-    QFile plan(stage.filePath(planName));
-    if (!plan.exists())
+    // A plan is stored whole, and never as a link.
+    const QFileInfo planFile(stage.filePath(planName));
+    if (!planFile.isFile() || planFile.isSymLink())
         return ExtendRoutines::DeleteEntireFolder(stage.path(), true, true) == 0;
+    QFile plan(planFile.filePath());
     if (!plan.open(QIODevice::ReadOnly))
         return false;
     QStringList earlier = QString::fromUtf8(plan.readAll()).split(u'\n', Qt::SkipEmptyParts);
@@ -96,10 +137,7 @@ bool finishOrUndo(const QDir& folder)
     earlier.removeIf(
         [&folder](const QString& file) { return !PdfFiles::isExportedSheet(file, folder.dirName()); });
 
-    QStringList copies;
-    for (const QString& part : filesIn(stage, QDir::Dirs))
-        for (const QString& copy : filesIn(stage.filePath(part)))
-            copies << part + u'/' + copy;
+    QStringList copies = stagedCopies(stage);
     const auto free = [&folder](const QString& copy) { return !folder.exists(QFileInfo(copy).fileName()); };
     std::stable_partition(copies.begin(), copies.end(), free);
 
@@ -113,6 +151,45 @@ bool finishOrUndo(const QDir& folder)
             return false;
     }
     return ExtendRoutines::DeleteEntireFolder(stage.path(), false, true) == 0;
+}
+
+/// Finishes or undoes every export whose staging folder is left in `folder`. True when none is left.
+bool finishOrUndo(const QDir& folder)
+{
+    bool settled = true;
+    for (int index = 0; index < stagingNames; ++index) {
+        const QDir stage(folder.filePath(stagingNameAt(index)));
+        if (isStaging(stage))
+            settled = finishOrUndo(folder, stage) && settled;
+    }
+    return settled;
+}
+
+QString cannotCreateIn(const QString& folder, const QString& reason = {})
+{
+    if (!reason.isEmpty())
+        return cannotCreate + (": " + reason);
+    return WholeFile::diskIsFull(folder) ? cannotCreate + QString(": The disk is full")
+                                         : QString(cannotCreate);
+}
+
+/// Makes a staging folder under the first free name, or says why it cannot.
+std::variant<QDir, QString> makeStaging(const QDir& folder)
+{
+    for (int index = 0; index < stagingNames; ++index) {
+        const QString name = stagingNameAt(index);
+        if (QFileInfo(folder.filePath(name)).exists() || QFileInfo(folder.filePath(name)).isSymLink())
+            continue;
+        if (!folder.mkdir(name))
+            return cannotCreateIn(folder.path());
+        const QDir stage(folder.filePath(name));
+        if (const std::optional<QString> problem = WholeFile::write(stage.filePath(ownerName), ownerText)) {
+            folder.rmdir(name);
+            return cannotCreateIn(folder.path(), *problem);
+        }
+        return stage;
+    }
+    return cannotCreateIn(folder.path());
 }
 
 // The new copies are all written beside the earlier export before any of it goes, so that a copy that
@@ -130,14 +207,15 @@ QString exportInto(const QDir& chosen, const Shows& show, const std::vector<Sour
     if (existing.isSymLink() || existing.isJunction() || (existing.exists() && !existing.isDir()))
         return cannotRemove;
     if (!existing.exists() && !chosen.mkdir(name))
-        return cannotCreate;
+        return cannotCreateIn(chosen.path());
 
     const QDir folder(target);
     if (!finishOrUndo(folder))
         return cannotRemove;
-    if (!folder.mkdir(stagingName))
-        return cannotCreate;
-    const QDir stage(folder.filePath(stagingName));
+    const std::variant<QDir, QString> staging = makeStaging(folder);
+    if (const QString* problem = std::get_if<QString>(&staging))
+        return *problem;
+    const QDir& stage = std::get<QDir>(staging);
 
     // Each source has its own staging folder, so that a copy that cannot take its place is told by name.
     const ExtendRoutines::Renaming renaming{PdfFiles::OurPDFShowDirName(show.ID), name, "Cues_", ""};
@@ -157,8 +235,9 @@ QString exportInto(const QDir& chosen, const Shows& show, const std::vector<Sour
             problems << sources[index].name;
     }
     if (!problems.isEmpty()) {
-        finishOrUndo(folder);
-        return problemsWith(problems);
+        const bool full = WholeFile::diskIsFull(folder.path());
+        finishOrUndo(folder, stage);
+        return problemsWith(problems, full);
     }
 
     const bool sheets = std::ranges::any_of(sources, &Source::sheets);
@@ -168,12 +247,13 @@ QString exportInto(const QDir& chosen, const Shows& show, const std::vector<Sour
                || std::ranges::any_of(copies,
                                       [&file](const QStringList& files) { return files.contains(file); });
     });
-    if (WholeFile::write(stage.filePath(planName), earlier.join(u'\n').toUtf8())) {
-        finishOrUndo(folder);
-        return cannotCreate;
+    if (const std::optional<QString> problem =
+            WholeFile::write(stage.filePath(planName), earlier.join(u'\n').toUtf8())) {
+        finishOrUndo(folder, stage);
+        return cannotCreateIn(folder.path(), *problem);
     }
 
-    if (finishOrUndo(folder))
+    if (finishOrUndo(folder, stage))
         return "   PDF export complete    ";
     // What is still staged could not take its place; else an earlier file could not go.
     for (std::size_t index = 0; index < sources.size(); ++index) {

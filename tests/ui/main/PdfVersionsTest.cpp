@@ -3,6 +3,7 @@
 #include "data/PdfFiles.h"
 #include "platform/Paths.h"
 #include "state/Globals.h"
+#include "support/SmallDisk.h"
 #include "ui/common/RecordList.h"
 
 #include <QDir>
@@ -19,6 +20,9 @@ namespace {
 const QString complete = "   PDF export complete    ";
 const QString cannotRemove = "   Problems Removing existing Export folder/file ";
 const QString cannotCreate = "   Problems Creating Export folder ";
+
+// What a staging folder holds from the moment it is made, and what tells it from a folder of the user's.
+const QByteArray stagingOwner = "Staged by Lumivane's PDF Export\n";
 
 QStringList itemsOf(const QString& folder)
 {
@@ -67,6 +71,9 @@ protected:
 
     const Shows show = openShow();
     const std::vector<Spot> spots = Globals::GetSpotsCommon(show.ID, db());
+    /// Makes a staging folder as an export does, before it writes anything else into it.
+    void makeStaging(const QString& stage) const { writeFile(stage + "/owner", stagingOwner); }
+
     const QString home = scratch({});
 };
 
@@ -280,6 +287,8 @@ TEST_F(PdfVersions, AnExportStoppedAtAnyStepIsFinishedOrUndoneByTheNext)
         return [=] { QDir().remove(path) || QDir().rmdir(path); };
     };
     const std::vector<std::function<void()>> steps{
+        [&] { QDir().mkpath(stage); },
+        [&] { makeStaging(stage); },
         [&] { QDir().mkpath(stage + '0'); },
         stageCopy("0/Gala_Spot1_v8.pdf", "sheet v8"),
         stageCopy("0/Gala_Spot1_multi2_v8.pdf", "two spots v8"),
@@ -297,9 +306,10 @@ TEST_F(PdfVersions, AnExportStoppedAtAnyStepIsFinishedOrUndoneByTheNext)
         remove(stage + "plan"),
         remove(stage + '0'),
         remove(stage + '1'),
+        remove(stage + "owner"),
         remove(stage),
     };
-    const std::size_t planned = 6; // Steps taken once the plan is stored.
+    const std::size_t planned = 8; // Steps taken once the plan is stored.
 
     // The next export has only a scene list, and replaces no sheets: they show which export it found.
     QFile::remove(PdfFiles::characterList(show.ID));
@@ -319,8 +329,12 @@ TEST_F(PdfVersions, AnExportStoppedAtAnyStepIsFinishedOrUndoneByTheNext)
         for (std::size_t step = 0; step < taken; ++step)
             steps[step]();
 
+        // Killed before it could say it was the export's, the empty folder is left as the user's.
+        auto expected = taken >= planned ? finished : undone;
+        if (taken == 1 || taken == steps.size() - 1)
+            expected[".export"] = "(folder)";
         EXPECT_EQ(exportAs("Gala", home, 0), complete) << taken << " steps taken";
-        EXPECT_EQ(contentsOf(gala), taken >= planned ? finished : undone) << taken << " steps taken";
+        EXPECT_EQ(contentsOf(gala), expected) << taken << " steps taken";
     }
 }
 
@@ -329,6 +343,7 @@ TEST_F(PdfVersions, AnExportThatCannotBeFinishedStopsTheNextUntilItCan)
     addLists();
     addVersion(7, 1);
     ASSERT_EQ(exportAs("Gala", home), complete);
+    makeStaging(scratch("Gala/.export"));
     writeFile(scratch("Gala/.export/0/Gala_Spot1_v8.pdf"), "sheet v8");
     writeFile(scratch("Gala/.export/plan"), "Gala_Spot1_v7.pdf");
     QDir(home).mkpath("Gala/Gala_Spot1_v8.pdf/mine");
@@ -353,6 +368,7 @@ TEST_F(PdfVersions, APlanRemovesNothingButTheSheetsOfItsExport)
     ASSERT_EQ(exportAs("Gala", home), complete);
     writeFile(scratch("precious.pdf"), "mine");
     writeFile(scratch("Gala/notes.txt"), "mine");
+    makeStaging(scratch("Gala/.export"));
     writeFile(scratch("Gala/.export/0/Gala_Spot1_v8.pdf"), "sheet v8");
     writeFile(scratch("Gala/.export/plan"), "../precious.pdf\nnotes.txt\n.\nGala_Spot1_v7.pdf");
 
@@ -361,4 +377,79 @@ TEST_F(PdfVersions, APlanRemovesNothingButTheSheetsOfItsExport)
     EXPECT_THAT(itemsOf(scratch("Gala")),
                 ElementsAre("Gala_SceneList.pdf", "Gala_Spot1_v8.pdf", "notes.txt"));
     EXPECT_EQ(readFile(scratch("precious.pdf")), "mine");
+}
+
+TEST_F(PdfVersions, ExportTouchesNothingOfTheUsersThatBearsTheNamesOfItsStaging)
+{
+    addLists();
+    addVersion(7, 1 + 2);
+    const QString gala = scratch("Gala") + '/';
+
+    // A folder of the user's under the staging folder's name, with a plan of its own.
+    writeFile(gala + ".export/my draft.txt", "draft");
+    writeFile(gala + ".export/plan", "Gala_Spot1_v7.pdf");
+    writeFile(gala + ".export/sub/photo.jpg", "photo");
+    EXPECT_EQ(exportAs("Gala", home), complete);
+    EXPECT_EQ(contentsOf(gala + ".export"),
+              (std::map<QString, QByteArray>{
+                  {"my draft.txt", "draft"}, {"plan", "Gala_Spot1_v7.pdf"}, {"sub", "(folder)"}}));
+    EXPECT_EQ(readFile(gala + ".export/sub/photo.jpg"), "photo");
+    EXPECT_THAT(itemsOf(gala), ElementsAre("Gala_CharacterList.pdf", "Gala_SceneList.pdf",
+                                           "Gala_Spot1_multi2_v7.pdf", "Gala_Spot1_v7.pdf"));
+    EXPECT_EQ(contentsOf(gala).size(), 5) << "No staging folder is left beside the user's";
+
+    // An export of version 8 killed once its plan was stored, and then links put into what it left, to
+    // another folder of the user's and to a file of it. Neither is followed.
+    writeFile(gala + "my notes.txt", "mine");
+    writeFile(scratch("elsewhere/precious.txt"), "precious");
+    writeFile(scratch("elsewhere/my notes.txt"), "theirs");
+    const auto elsewhere = contentsOf(scratch("elsewhere"));
+    const QString stage = gala + ".export-2/";
+    makeStaging(stage);
+    writeFile(stage + "0/Gala_Spot1_v8.pdf", "sheet v8");
+    QFile::link(scratch("elsewhere/precious.txt"), stage + "0/Gala_Spot1_multi2_v8.pdf");
+    QFile::link(scratch("elsewhere"), stage + '1');
+    writeFile(stage + "plan", "Gala_Spot1_v7.pdf\nGala_Spot1_multi2_v7.pdf");
+
+    addVersion(9, 1 + 2);
+    EXPECT_EQ(exportAs("Gala", home, 9), complete);
+    EXPECT_EQ(contentsOf(scratch("elsewhere")), elsewhere);
+    EXPECT_EQ(readFile(gala + "my notes.txt"), "mine");
+    EXPECT_THAT(itemsOf(gala), ElementsAre("Gala_CharacterList.pdf", "Gala_SceneList.pdf",
+                                           "Gala_Spot1_multi2_v9.pdf", "Gala_Spot1_v9.pdf", "my notes.txt"));
+    EXPECT_EQ(readFile(gala + "Gala_Spot1_v9.pdf"), "Show1_Spot1_Cues_v9.pdf");
+    EXPECT_FALSE(QFileInfo(stage).isSymLink() || QFileInfo(stage).exists());
+    EXPECT_EQ(contentsOf(gala + ".export").size(), 3);
+}
+
+TEST_F(PdfVersions, AnExportThatFindsTheDiskFullSaysSoAndKeepsTheEarlierOne)
+{
+    SmallDisk disk(scratch("disk"), 256 * 1024);
+    if (!disk.usable())
+        GTEST_SKIP() << "no rights to make a small disk";
+    addVersion(7, 1);
+    ASSERT_EQ(exportAs("Gala", disk.folder()), complete);
+    const QString gala = disk.folder() + "/Gala";
+    const auto earlier = contentsOf(gala);
+    addVersion(8, 1);
+
+    // Room for the staging folder's owner file and for the copy, one page each, fills before the plan.
+    constexpr qint64 page = 4096;
+    const struct
+    {
+        qint64 room;
+        QString notice;
+    } cases[]{
+        {0, cannotCreate + ": The disk is full"},
+        {page, "   Problems exporting SPOT PDF: The disk is full   "},
+        {2 * page, cannotCreate + ": The disk is full"},
+    };
+    for (const auto& full : cases) {
+        disk.fill(full.room);
+        EXPECT_EQ(exportAs("Gala", disk.folder(), 8), full.notice) << full.room;
+        EXPECT_EQ(contentsOf(gala), earlier) << full.room;
+        disk.empty();
+    }
+    EXPECT_EQ(exportAs("Gala", disk.folder(), 8), complete);
+    EXPECT_THAT(itemsOf(gala), ElementsAre("Gala_Spot1_v8.pdf"));
 }

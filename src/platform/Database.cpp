@@ -1,6 +1,9 @@
 #include "platform/Database.h"
 
+#include "platform/WholeFile.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 #ifndef SQLITE_HAS_CODEC
 #define SQLITE_HAS_CODEC
@@ -13,9 +16,26 @@ namespace {
 
 constexpr int lockWaitMilliseconds = 4000;
 
+// What a write needs at the least beside the file: a journal of a few pages.
+constexpr qint64 journalRoom = 16 * 1024;
+
+// SQLite says "database or disk is full" where a write found no room, and "unable to open database file" or
+// "disk I/O error" where its journal found none. A full disk is named as the other writes name it.
+QString reasonOf(sqlite3* connection)
+{
+    const QString text = QString::fromUtf8(sqlite3_errmsg(connection));
+    const int code = sqlite3_errcode(connection) & 0xff;
+    if (code == SQLITE_FULL)
+        return WholeFile::diskFull;
+    const char* file = sqlite3_db_filename(connection, "main");
+    if ((code == SQLITE_CANTOPEN || code == SQLITE_IOERR) && file && *file)
+        return WholeFile::reason(QFileInfo(QFile::decodeName(file)).absolutePath(), journalRoom, text);
+    return text;
+}
+
 [[noreturn]] void fail(sqlite3* connection)
 {
-    throw SqlError(QString::fromUtf8(sqlite3_errmsg(connection)), sqlite3_errcode(connection));
+    throw SqlError(reasonOf(connection), sqlite3_errcode(connection));
 }
 
 void run(sqlite3* connection, const char* sql)

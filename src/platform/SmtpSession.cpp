@@ -21,6 +21,12 @@ const auto closeDescriptor = &::close;
 constexpr long tlsVersions[]{CURL_SSLVERSION_DEFAULT, CURL_SSLVERSION_TLSv1_0, CURL_SSLVERSION_TLSv1_1,
                              CURL_SSLVERSION_TLSv1_2};
 
+// A server may answer with pages. Its first lines name the error, and what the user reads must fit the
+// screen.
+constexpr qsizetype refusalLines = 6;
+constexpr qsizetype refusalCharacters = 400;
+constexpr QStringView refusalCut = u"\u2026 (the server said more)";
+
 using TextList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 using Mime = std::unique_ptr<curl_mime, decltype(&curl_mime_free)>;
 
@@ -125,6 +131,7 @@ SmtpSession::Outcome SmtpSession::send(const EmailMessage& message)
     m_admitted = false;
     m_bytesSent = 0;
     m_refusal.clear();
+    m_refusalCut = false;
     m_lastSign = std::chrono::steady_clock::now();
     m_wentQuiet = false;
     CURLcode code = curl_easy_perform(m_curl.get());
@@ -253,8 +260,21 @@ void SmtpSession::readReply(QByteArrayView line)
     m_lastSign = std::chrono::steady_clock::now();
     if (!std::exchange(m_greeted, true))
         m_listener.greeted();
-    if (line.startsWith('4') || line.startsWith('5'))
-        m_refusal << QString::fromUtf8(line).trimmed();
+    if (m_refusalCut || (!line.startsWith('4') && !line.startsWith('5')))
+        return;
+    QString text = QString::fromUtf8(line).trimmed();
+    const qsizetype room = refusalCharacters - m_refusal.join(u'\n').size();
+    if (m_refusal.size() < refusalLines && text.size() <= room) {
+        m_refusal << text;
+        return;
+    }
+    if (m_refusal.size() < refusalLines && room > 0) {
+        // Not between the halves of a character.
+        text.truncate(text.at(room - 1).isHighSurrogate() ? room - 1 : room);
+        m_refusal << text;
+    }
+    m_refusal << refusalCut.toString();
+    m_refusalCut = true;
 }
 
 // The library gives up on a server that is quiet in the middle of a message, but then signs off and waits the

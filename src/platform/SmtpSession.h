@@ -71,6 +71,7 @@ private:
     bool m_admitted = false; // Past encryption and login, so a refusal concerns the message.
     qint64 m_bytesSent = 0;
     QStringList m_refusal;
+    bool m_refusalCut = false; // The server said more than m_refusal keeps, and m_refusal says so.
     std::chrono::steady_clock::time_point m_lastSign; // Of the server's life: a word, or a byte taken.
     bool m_wentQuiet = false;
 

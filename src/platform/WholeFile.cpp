@@ -65,7 +65,7 @@ QString reason(const QString& folder, qint64 size, const QString& deviceReason)
 {
     // The partly written file has gone again by now, so the room that is left is what there was before.
     if (diskIsFull(folder, size))
-        return QStringLiteral("The disk is full");
+        return diskFull;
     if (deviceReason.isEmpty() || deviceReason == u"Unknown error")
         return QStringLiteral("It could not be written whole");
     return deviceReason;

@@ -12,6 +12,9 @@ class QIODevice;
 /// does not notice when the last bytes find the disk full: these routines flush by hand.
 namespace WholeFile {
 
+/// How a full disk is named to the user, wherever a write meets one.
+inline const QString diskFull = QStringLiteral("The disk is full");
+
 /// Writes `content` to `path`. Empty when it did, else why not, in words for the user.
 std::optional<QString> write(const QString& path, const QByteArray& content);
 

@@ -147,6 +147,24 @@ TEST_F(EmailSpotPDFTest, TheSummaryNamesWhatWasLeftOutOrRefused)
     EXPECT_EQ(server.logins(), 0);
 }
 
+TEST_F(EmailSpotPDFTest, AServerThatRefusesAtLengthIsCutShortAndSaysSo)
+{
+    setAddresses({"wordy@a.example", "rambling@a.example"});
+    const SmtpServer server;
+    useOwn(server);
+    QString wordy = "Error: ";
+    for (int line = 1; line <= 6; ++line)
+        wordy += "550-5.7.1 Reason " + QString::number(line) + " of many\n";
+    wordy += "\u2026 (the server said more)";
+    const QString rambling = "Error: " + ("550 5.7.1 Refused" + QString(" because").repeated(625)).left(400)
+                             + "\n\u2026 (the server said more)";
+
+    // Each box, and the summary that repeats them.
+    withMailer([&](QWidget& window) {
+        EXPECT_THAT(send(window), ElementsAre(wordy, rambling, wordy + u'\n' + rambling + u'\n'));
+    });
+}
+
 TEST_F(EmailSpotPDFTest, AFailedConnectionEndsTheRunAndSaysWhy)
 {
     const struct

@@ -1,4 +1,5 @@
 #include "support/AppTest.h"
+#include "support/SmallDisk.h"
 
 #include <future>
 #include <thread>
@@ -67,4 +68,36 @@ TEST_F(Sql, NothingIsOpenedWithoutAKeyOrMadeUnasked)
     EXPECT_THROW(Database(scratch("plain"), "", Database::Access::Create), SqlError);
     EXPECT_THROW(Database(scratch("missing"), "key", Database::Access::ReadWrite), SqlError);
     EXPECT_FALSE(QFile::exists(scratch("plain")) || QFile::exists(scratch("missing")));
+}
+
+TEST_F(Sql, AWriteThatFindsTheDiskFullSaysSo)
+{
+    SmallDisk disk(scratch("small"), 256 * 1024);
+    if (!disk.usable())
+        GTEST_SKIP() << "no rights to make a small disk";
+    Database show(disk.folder() + "/show", "key", Database::Access::Create);
+    show.execute("CREATE TABLE t (n TEXT)");
+    show.execute("INSERT INTO t VALUES (?)", QString(3000, 'a'));
+
+    // With no room at all, and with a little that the journal and the new pages outgrow.
+    for (const qint64 room : {0, 32 * 1024}) {
+        SCOPED_TRACE(room);
+        disk.fill(room);
+        try {
+            for (int row = 0; row < 64; ++row) {
+                Transaction batch(show);
+                show.execute("UPDATE t SET n = ?", QString(3000 + row, 'b'));
+                show.execute("INSERT INTO t VALUES (?)", QString(3000, 'c'));
+                batch.commit();
+            }
+            ADD_FAILURE() << "the rows fitted";
+        } catch (const SqlError& error) {
+            EXPECT_EQ(error.text(), "The disk is full");
+        }
+        Statement count = show.query("SELECT count(*) FROM t");
+        EXPECT_TRUE(count.next());
+        disk.empty();
+    }
+
+    EXPECT_NO_THROW(show.execute("INSERT INTO t VALUES ('fits')"));
 }

@@ -7,6 +7,8 @@ Each line of output is a JSON object whose "event" is listening, connected, clos
 
 A recipient's name can ask for trouble:
     unknown   is refused at once
+    wordy     is refused in 100,000 lines
+    rambling  is refused in one line of 5,000 characters
     deaf      never gets an answer to its recipient
     full      is refused after the message has been sent
     silent    never gets an answer to the message
@@ -55,6 +57,11 @@ class Mailboxes:
     async def handle_RCPT(self, server, session, envelope, address, options):
         if address.startswith("unknown@"):
             return "550 No such mailbox"
+        if address.startswith("wordy@"):
+            reasons = "".join(f"550-5.7.1 Reason {line} of many\r\n" for line in range(1, 100_000))
+            return reasons + "550 5.7.1 The end"
+        if address.startswith("rambling@"):
+            return "550 5.7.1 Refused" + " because" * 625
         if address.startswith("hangup@"):
             server.transport.abort()
         if address.startswith("deaf@"):

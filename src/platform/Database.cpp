@@ -20,15 +20,18 @@ constexpr int lockWaitMilliseconds = 4000;
 constexpr qint64 journalRoom = 16 * 1024;
 
 // SQLite says "database or disk is full" where a write found no room, and "unable to open database file" or
-// "disk I/O error" where its journal found none. A full disk is named as the other writes name it.
+// "disk I/O error" where its journal found none, in bytes or in files. A full disk is named as the other
+// writes name it.
 QString reasonOf(sqlite3* connection)
 {
     const QString text = QString::fromUtf8(sqlite3_errmsg(connection));
     const int code = sqlite3_errcode(connection) & 0xff;
     if (code == SQLITE_FULL)
         return WholeFile::diskFull;
+    if (code != SQLITE_CANTOPEN && code != SQLITE_IOERR)
+        return text;
     const char* file = sqlite3_db_filename(connection, "main");
-    if ((code == SQLITE_CANTOPEN || code == SQLITE_IOERR) && file && *file)
+    if (file && *file)
         return WholeFile::reason(QFileInfo(QFile::decodeName(file)).absolutePath(), journalRoom, text);
     return text;
 }

@@ -4,6 +4,10 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#ifdef Q_OS_UNIX
+#include <sys/statvfs.h>
+#endif
+
 namespace WholeFile {
 namespace {
 
@@ -58,7 +62,16 @@ std::optional<QString> copy(QIODevice& source, const QString& path)
 bool diskIsFull(const QString& folder, qint64 size)
 {
     const QStorageInfo disk(folder);
-    return disk.isValid() && disk.isReady() && disk.bytesAvailable() < std::max<qint64>(size, 1);
+    if (disk.isValid() && disk.isReady() && disk.bytesAvailable() < std::max<qint64>(size, 1))
+        return true;
+#ifdef Q_OS_UNIX
+    // A disk may also have no entry left for another file, with bytes to spare; some keep no count.
+    struct statvfs entries = {};
+    return ::statvfs(QFile::encodeName(folder).constData(), &entries) == 0 && entries.f_files > 0
+           && entries.f_favail == 0;
+#else
+    return false;
+#endif
 }
 
 QString reason(const QString& folder, qint64 size, const QString& deviceReason)

@@ -22,7 +22,8 @@ std::optional<QString> write(const QString& path, const QByteArray& content);
 /// not.
 std::optional<QString> copy(QIODevice& source, const QString& path);
 
-/// True when `folder`'s disk has less room than `size` bytes, and at least one byte is asked for.
+/// True when `folder`'s disk has less room than `size` bytes, at least one byte being asked for, or room for
+/// no other file.
 bool diskIsFull(const QString& folder, qint64 size = 1);
 
 /// Why a write of `size` bytes into `folder` failed, given the reason its device gave: a full disk is

@@ -101,3 +101,18 @@ TEST_F(Sql, AWriteThatFindsTheDiskFullSaysSo)
 
     EXPECT_NO_THROW(show.execute("INSERT INTO t VALUES ('fits')"));
 }
+
+TEST_F(Sql, AJournalThatFindsNoRoomForItsFileSaysTheDiskIsFull)
+{
+    // Room for the disk's folder and the database alone, though bytes are left.
+    SmallDisk disk(scratch("small"), 256 * 1024, 2);
+    if (!disk.usable())
+        GTEST_SKIP() << "no rights to make a small disk";
+    Database show(disk.folder() + "/show", "key", Database::Access::Create);
+    try {
+        show.execute("CREATE TABLE t (n TEXT)");
+        ADD_FAILURE() << "the journal found room";
+    } catch (const SqlError& error) {
+        EXPECT_EQ(error.text(), "The disk is full");
+    }
+}

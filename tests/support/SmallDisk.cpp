@@ -7,12 +7,14 @@
 #include <sched.h>
 #include <sys/mount.h>
 
-SmallDisk::SmallDisk(const QString& folder, qint64 bytes)
+SmallDisk::SmallDisk(const QString& folder, qint64 bytes, int files)
     : m_folder(folder)
     , m_filler(QDir(folder).filePath(".filler"))
 {
     const QByteArray path = QFile::encodeName(folder);
-    const QByteArray options = "size=" + QByteArray::number(bytes);
+    QByteArray options = "size=" + QByteArray::number(bytes);
+    if (files > 0)
+        options += ",nr_inodes=" + QByteArray::number(files);
     m_mounted = QDir().mkpath(folder) && ::unshare(CLONE_NEWNS) == 0
                 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
                 && ::mount("tmpfs", path.constData(), "tmpfs", 0, options.constData()) == 0;

@@ -8,7 +8,8 @@
 class SmallDisk
 {
 public:
-    SmallDisk(const QString& folder, qint64 bytes);
+    /// `files` 0 leaves the number of files and folders free; the disk's root folder counts as one.
+    SmallDisk(const QString& folder, qint64 bytes, int files = 0);
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;

@@ -27,7 +27,8 @@ struct Source
 
 QString problemsWith(const QStringList& names, bool diskFull = false)
 {
-    return "   Problems exporting " + names.join(", ") + (diskFull ? ": The disk is full   " : "   ");
+    return "   Problems exporting " + names.join(", ") + (diskFull ? ": " + WholeFile::diskFull : QString())
+           + "   ";
 }
 
 // Letters lose their accents, and whatever is no plain letter or digit then becomes "_".
@@ -169,7 +170,7 @@ QString cannotCreateIn(const QString& folder, const QString& reason = {})
 {
     if (!reason.isEmpty())
         return cannotCreate + (": " + reason);
-    return WholeFile::diskIsFull(folder) ? cannotCreate + QString(": The disk is full")
+    return WholeFile::diskIsFull(folder) ? cannotCreate + (": " + WholeFile::diskFull)
                                          : QString(cannotCreate);
 }
 

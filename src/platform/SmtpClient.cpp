@@ -2,11 +2,15 @@
 
 #include "platform/SmtpSession.h"
 
+#include <system_error>
+
 const int SmtpClient::closedByServer = CURLE_RECV_ERROR;
 const int SmtpClient::timedOut = CURLE_OPERATION_TIMEDOUT;
+const int SmtpClient::couldNotConnect = CURLE_COULDNT_CONNECT;
 
-SmtpClient::SmtpClient(QObject* parent)
+SmtpClient::SmtpClient(QObject* parent, SideBySide::Starter start)
     : QObject(parent)
+    , m_start(std::move(start))
 {
 }
 
@@ -26,18 +30,23 @@ void SmtpClient::send(const SmtpAccount& account, std::vector<EmailMessage> queu
     m_session = std::make_unique<SmtpSession>(account, std::move(listener), patience);
 
     // Even libcurl's non-blocking interface waits for the server's answer to a message.
-    m_worker = std::thread([this, queue = std::move(queue)] {
-        work(queue);
-        m_session->close();
-    });
+    try {
+        m_worker = m_start([this, queue = std::move(queue)] {
+            work(queue);
+            m_session->close();
+        });
+    } catch (const std::system_error&) {
+        // A machine short of threads: the window hears of it as of any run that could not begin.
+        report([this] { emit failed(couldNotConnect, "No thread could be started for the mail", false); });
+    }
 }
 
 void SmtpClient::cancel()
 {
-    if (!m_worker.joinable())
-        return;
-    m_session->interrupt();
-    m_worker.join();
+    if (m_worker.joinable()) {
+        m_session->interrupt();
+        m_worker.join();
+    }
     m_session.reset();
     ++m_run;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/EmailMessage.h"
+#include "platform/SideBySide.h"
 #include "platform/SmtpAccount.h"
 
 #include <QObject>
@@ -23,13 +24,17 @@ public:
     static const int closedByServer;
     /// The code of failed() when the server has gone quiet.
     static const int timedOut;
+    /// The code of failed() when no connection could be made, nor a thread started to make one.
+    static const int couldNotConnect;
     /// How long a message may go without a word from the server or a byte taken by it.
     static constexpr std::chrono::seconds usualPatience{60};
 
-    explicit SmtpClient(QObject* parent = nullptr);
+    /// `start` gives each run its thread.
+    explicit SmtpClient(QObject* parent = nullptr, SideBySide::Starter start = SideBySide::startThread);
     ~SmtpClient() override;
 
-    /// Starts a run and returns at once. What is left of an earlier run is cancelled.
+    /// Starts a run and returns at once. What is left of an earlier run is cancelled. A run that gets no
+    /// thread fails as one that gets no connection.
     void send(const SmtpAccount& account, std::vector<EmailMessage> queue,
               std::chrono::seconds patience = usualPatience);
 
@@ -58,5 +63,6 @@ private:
     // The worker reads these two, and they change only while there is none.
     std::unique_ptr<SmtpSession> m_session;
     int m_run = 0;
-    std::thread m_worker;
+    SideBySide::Starter m_start;
+    std::jthread m_worker;
 };

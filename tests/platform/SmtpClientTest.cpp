@@ -8,6 +8,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <system_error>
+
 namespace {
 
 using namespace testing;
@@ -37,6 +39,8 @@ protected:
             else
                 end(event);
         });
+        QObject::connect(&client, &SmtpClient::failed,
+                         [this](int, const QString& reason) { lastReason = reason; });
     }
 
     QStringList run(const SmtpAccount& account, std::vector<EmailMessage> queue,
@@ -49,8 +53,17 @@ protected:
         return events;
     }
 
-    SmtpClient client;
+    int threadsRefused = 0; ///< So many runs find the machine without a thread to give.
+    SmtpClient client{nullptr, [this](std::function<void()> body) {
+                          if (threadsRefused > 0) {
+                              --threadsRefused;
+                              throw std::system_error(
+                                  std::make_error_code(std::errc::resource_unavailable_try_again));
+                          }
+                          return std::jthread(std::move(body));
+                      }};
     QStringList events;
+    QString lastReason;
     qint64 bytesSent = 0;
 
 private:
@@ -265,6 +278,27 @@ TEST_F(SmtpClientTest, NothingIsHeardOfACancelledRun)
     EXPECT_THAT(run(server.account(), {messageTo("cy@a.example")}),
                 ElementsAre("connected", "sent cy", "all sent"));
     EXPECT_EQ(server.messages().size(), 2);
+}
+
+TEST_F(SmtpClientTest, ARunWithoutAThreadFailsAsOneWithoutAConnection)
+{
+    const SmtpServer server;
+    threadsRefused = 2;
+    const QString failed = "failed " + QString::number(SmtpClient::couldNotConnect);
+    EXPECT_THAT(run(server.account(), {messageTo("ann@a.example"), messageTo("bob@a.example")}),
+                ElementsAre(failed));
+    EXPECT_EQ(lastReason, "No thread could be started for the mail");
+
+    // The failure comes after send() has returned, like any other, and not at all once cancelled ...
+    client.send(server.account(), {messageTo("ann@a.example")});
+    EXPECT_THAT(events, ElementsAre(failed));
+    client.cancel();
+    EXPECT_FALSE(waitUntil([&] { return events.size() > 1; }, 300));
+
+    // ... and the next run, which gets its thread, goes out as usual.
+    EXPECT_THAT(run(server.account(), {messageTo("cy@a.example")}),
+                ElementsAre("connected", "sent cy", "all sent"));
+    EXPECT_EQ(server.messages().size(), 1);
 }
 
 } // namespace

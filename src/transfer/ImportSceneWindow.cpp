@@ -13,6 +13,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <system_error>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -41,8 +43,9 @@ std::vector<DeskEntry> readFile(const Format& format, const QString& path, const
 
 } // namespace
 
-ImportSceneWindow::ImportSceneWindow()
+ImportSceneWindow::ImportSceneWindow(SideBySide::Starter start)
     : Window({.title = "Import Scenes and Cues", .size = {406, 202}})
+    , m_start(std::move(start))
 {
     Form form(*this);
     form.label("Import type", {34, 28, 160, 22});
@@ -106,8 +109,19 @@ void ImportSceneWindow::selectFile()
         enter(State::Ready, DeskFiles::noCueData);
         return;
     }
-    m_reading = std::async(std::launch::async, readFile, formats[ImportTypePopup->currentIndex()], path,
-                           Globals::OSCConfig.CueListID);
+    const auto reading = std::make_shared<std::packaged_task<std::vector<DeskEntry>()>>(
+        [format = formats[ImportTypePopup->currentIndex()], path, list = Globals::OSCConfig.CueListID] {
+            return readFile(format, path, list);
+        });
+    std::future<std::vector<DeskEntry>> entries = reading->get_future();
+    try {
+        m_reader = m_start([reading] { (*reading)(); });
+    } catch (const std::system_error&) {
+        // Nothing has been read, let alone written.
+        enter(State::Ready, "No thread could be started to read the file.");
+        return;
+    }
+    m_reading = std::move(entries);
     enter(State::Reading, "Reading file entries, please wait ....");
 }
 

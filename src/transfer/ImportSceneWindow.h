@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SideBySide.h"
 #include "transfer/CueListWriter.h"
 #include "ui/common/Window.h"
 
@@ -21,7 +22,8 @@ class ImportSceneWindow : public Window
     Q_OBJECT
 
 public:
-    ImportSceneWindow();
+    /// `start` gives the reading its thread.
+    explicit ImportSceneWindow(SideBySide::Starter start = SideBySide::startThread);
 
 private:
     enum class State { Ready, Reading, Writing, Done };
@@ -42,8 +44,10 @@ private:
     QTimer ImportTimer;
     QTimer CloseTimer;
 
+    SideBySide::Starter m_start;
     std::vector<Spot> OurSpots;
     std::future<std::vector<DeskEntry>> m_reading;
+    std::jthread m_reader;
     std::vector<DeskEntry> CueArr;
     std::size_t ImportLoopCtr = 0;
     std::unique_ptr<CueListWriter> m_writer;

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <span>
+#include <system_error>
 
 using namespace DataBaseModule;
 using testing::ElementsAre;
@@ -55,7 +56,12 @@ protected:
 
     const QString select = "Select Import File";
     const Shows& show = loadSampleShow({.scenes = 3});
-    ImportSceneWindow window;
+    bool threadsRefused = false; ///< As on a machine that has none to give.
+    ImportSceneWindow window{[this](std::function<void()> body) {
+        if (threadsRefused)
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        return std::jthread(std::move(body));
+    }};
 };
 
 TEST_F(DeskImport, CsvBecomesScenesAndCuesWithOneEmptyDetailAndTheWindowCloses)
@@ -151,6 +157,22 @@ TEST_F(DeskImport, ClosingHalfWayRollsBack)
     ASSERT_TRUE(waitUntil([&] { return !window.isVisible(); }));
     EXPECT_FALSE(db().MultiTransaction());
     EXPECT_EQ(allRows(db()), before);
+}
+
+TEST_F(DeskImport, NoThreadToReadTheFileRefusesTheImportAndTheNextTryCanWork)
+{
+    const QStringList before = allRows(db());
+    threadsRefused = true;
+    run(deskCsv);
+    EXPECT_EQ(status(), "No thread could be started to read the file.");
+    EXPECT_TRUE(isReady());
+    EXPECT_FALSE(db().MultiTransaction());
+    EXPECT_EQ(allRows(db()), before);
+
+    threadsRefused = false;
+    run(deskCsv);
+    EXPECT_EQ(status(), "Import complete ...");
+    EXPECT_EQ(imported(), "101:Import 102:0.5 103:Prologue 104:1 105:2 106:Café 107:10");
 }
 
 TEST_F(DeskImport, ShowWithoutSpotsIsTurnedAway)

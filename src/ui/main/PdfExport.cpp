@@ -8,6 +8,8 @@
 #include "platform/WholeFile.h"
 
 #include <QDir>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <filesystem>
@@ -79,18 +81,28 @@ bool isRealFolder(const QFileInfo& item)
 // written, the plan. The plan names the earlier files that no copy replaces by name; from the moment it is
 // stored the swap goes forward, and before then it is undone.
 //
-// The target is often a folder of the user's, which may hold a folder of the same name: a staging folder is
-// the export's only when its owner file says so, written the moment it was made, and another name is taken
-// beside one that is not.
-constexpr auto stagingName = ".export";
-constexpr int stagingNames = 100;
+// The target is often a folder of the user's, which may hold anything. A staging folder bears a name that
+// the export drew at random, and is the export's only when the owner file that it writes first says so;
+// empty, it is one that a kill stopped before that file.
+constexpr auto stagingPrefix = ".export-";
+constexpr int stagingDigits = 12;
 constexpr auto ownerName = "owner";
 constexpr auto ownerText = "Staged by Lumivane's PDF Export\n";
 constexpr auto planName = "plan";
 
-QString stagingNameAt(int index)
+bool isStagingName(const QString& name)
 {
-    return index == 0 ? QString(stagingName) : QString("%1-%2").arg(stagingName).arg(index + 1);
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(stagingPrefix) + QString("[0-9a-f]{%1}").arg(stagingDigits)));
+    return pattern.match(name).hasMatch();
+}
+
+QString newStagingName()
+{
+    QString name = stagingPrefix;
+    for (int digit = 0; digit < stagingDigits; ++digit)
+        name += QString::number(QRandomGenerator::system()->bounded(16), 16);
+    return name;
 }
 
 bool isStaging(const QDir& stage)
@@ -118,6 +130,18 @@ QStringList stagedCopies(const QDir& stage)
     return copies;
 }
 
+// The owner file goes last, so that a kill on the way leaves a folder that is still the export's, or empty.
+bool removeStaging(const QDir& stage)
+{
+    bool removed = true;
+    for (const QFileInfo& item :
+         stage.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (item.fileName() != ownerName)
+            removed = ExtendRoutines::DeleteEntireFolder(item.filePath(), true, true) == 0 && removed;
+    }
+    return removed && QFile::remove(stage.filePath(ownerName)) && QDir().rmdir(stage.path());
+}
+
 // Every step can be taken again, so a swap that a kill or a failure stopped is finished by the next export.
 // The copies whose names are free go in first and the earlier files go last: until the last copy is in,
 // the earlier export stays whole, and from then on the new one is. In between, only the names that both
@@ -127,7 +151,7 @@ bool finishOrUndo(const QDir& folder, const QDir& stage)
     // A plan is stored whole, and never as a link.
     const QFileInfo planFile(stage.filePath(planName));
     if (!planFile.isFile() || planFile.isSymLink())
-        return ExtendRoutines::DeleteEntireFolder(stage.path(), true, true) == 0;
+        return removeStaging(stage);
     QFile plan(planFile.filePath());
     if (!plan.open(QIODevice::ReadOnly))
         return false;
@@ -151,17 +175,22 @@ bool finishOrUndo(const QDir& folder, const QDir& stage)
         if (!QFile::remove(folder.filePath(file)) && folder.exists(file))
             return false;
     }
-    return ExtendRoutines::DeleteEntireFolder(stage.path(), false, true) == 0;
+    return removeStaging(stage);
 }
 
 /// Finishes or undoes every export whose staging folder is left in `folder`. True when none is left.
 bool finishOrUndo(const QDir& folder)
 {
     bool settled = true;
-    for (int index = 0; index < stagingNames; ++index) {
-        const QDir stage(folder.filePath(stagingNameAt(index)));
+    for (const QFileInfo& place : folder.entryInfoList(
+             QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
+        if (!isStagingName(place.fileName()) || !isRealFolder(place))
+            continue;
+        const QDir stage(place.filePath());
         if (isStaging(stage))
             settled = finishOrUndo(folder, stage) && settled;
+        else if (stage.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+            folder.rmdir(place.fileName());
     }
     return settled;
 }
@@ -174,23 +203,18 @@ QString cannotCreateIn(const QString& folder, const QString& reason = {})
                                          : QString(cannotCreate);
 }
 
-/// Makes a staging folder under the first free name, or says why it cannot.
+/// Makes a staging folder under a new name, or says why it cannot.
 std::variant<QDir, QString> makeStaging(const QDir& folder)
 {
-    for (int index = 0; index < stagingNames; ++index) {
-        const QString name = stagingNameAt(index);
-        if (QFileInfo(folder.filePath(name)).exists() || QFileInfo(folder.filePath(name)).isSymLink())
-            continue;
-        if (!folder.mkdir(name))
-            return cannotCreateIn(folder.path());
-        const QDir stage(folder.filePath(name));
-        if (const std::optional<QString> problem = WholeFile::write(stage.filePath(ownerName), ownerText)) {
-            folder.rmdir(name);
-            return cannotCreateIn(folder.path(), *problem);
-        }
-        return stage;
+    const QString name = newStagingName();
+    if (!folder.mkdir(name))
+        return cannotCreateIn(folder.path());
+    const QDir stage(folder.filePath(name));
+    if (const std::optional<QString> problem = WholeFile::write(stage.filePath(ownerName), ownerText)) {
+        folder.rmdir(name);
+        return cannotCreateIn(folder.path(), *problem);
     }
-    return cannotCreateIn(folder.path());
+    return stage;
 }
 
 // The new copies are all written beside the earlier export before any of it goes, so that a copy that

@@ -21,7 +21,9 @@ const QString complete = "   PDF export complete    ";
 const QString cannotRemove = "   Problems Removing existing Export folder/file ";
 const QString cannotCreate = "   Problems Creating Export folder ";
 
-// What a staging folder holds from the moment it is made, and what tells it from a folder of the user's.
+// A staging folder's name, of the form that an export draws, and what it holds from the moment it is made,
+// which tells it from a folder of the user's.
+const QString staging = ".export-0123456789ab";
 const QByteArray stagingOwner = "Staged by Lumivane's PDF Export\n";
 
 QStringList itemsOf(const QString& folder)
@@ -273,7 +275,7 @@ TEST_F(PdfVersions, AnExportStoppedAtAnyStepIsFinishedOrUndoneByTheNext)
 
     // An export of version 8 and a new character list, step by step as it meets the disk.
     const QString gala = scratch("Gala") + '/';
-    const QString stage = gala + ".export/";
+    const QString stage = gala + staging + '/';
     const auto stageCopy = [&](const QString& copy, const QByteArray& content) {
         return [=] { writeFile(stage + copy, content); };
     };
@@ -329,12 +331,8 @@ TEST_F(PdfVersions, AnExportStoppedAtAnyStepIsFinishedOrUndoneByTheNext)
         for (std::size_t step = 0; step < taken; ++step)
             steps[step]();
 
-        // Killed before it could say it was the export's, the empty folder is left as the user's.
-        auto expected = taken >= planned ? finished : undone;
-        if (taken == 1 || taken == steps.size() - 1)
-            expected[".export"] = "(folder)";
         EXPECT_EQ(exportAs("Gala", home, 0), complete) << taken << " steps taken";
-        EXPECT_EQ(contentsOf(gala), expected) << taken << " steps taken";
+        EXPECT_EQ(contentsOf(gala), taken >= planned ? finished : undone) << taken << " steps taken";
     }
 }
 
@@ -343,16 +341,16 @@ TEST_F(PdfVersions, AnExportThatCannotBeFinishedStopsTheNextUntilItCan)
     addLists();
     addVersion(7, 1);
     ASSERT_EQ(exportAs("Gala", home), complete);
-    makeStaging(scratch("Gala/.export"));
-    writeFile(scratch("Gala/.export/0/Gala_Spot1_v8.pdf"), "sheet v8");
-    writeFile(scratch("Gala/.export/plan"), "Gala_Spot1_v7.pdf");
+    makeStaging(scratch("Gala/" + staging));
+    writeFile(scratch("Gala/" + staging + "/0/Gala_Spot1_v8.pdf"), "sheet v8");
+    writeFile(scratch("Gala/" + staging + "/plan"), "Gala_Spot1_v7.pdf");
     QDir(home).mkpath("Gala/Gala_Spot1_v8.pdf/mine");
     const auto stopped = contentsOf(scratch("Gala"));
 
     writeFile(PdfFiles::sceneList(show.ID), "scenes v9");
     EXPECT_EQ(exportAs("Gala", home, 0), cannotRemove);
     EXPECT_EQ(contentsOf(scratch("Gala")), stopped);
-    EXPECT_EQ(readFile(scratch("Gala/.export/0/Gala_Spot1_v8.pdf")), "sheet v8");
+    EXPECT_EQ(readFile(scratch("Gala/" + staging + "/0/Gala_Spot1_v8.pdf")), "sheet v8");
 
     QDir(scratch("Gala/Gala_Spot1_v8.pdf")).removeRecursively();
     EXPECT_EQ(exportAs("Gala", home, 0), complete);
@@ -368,9 +366,9 @@ TEST_F(PdfVersions, APlanRemovesNothingButTheSheetsOfItsExport)
     ASSERT_EQ(exportAs("Gala", home), complete);
     writeFile(scratch("precious.pdf"), "mine");
     writeFile(scratch("Gala/notes.txt"), "mine");
-    makeStaging(scratch("Gala/.export"));
-    writeFile(scratch("Gala/.export/0/Gala_Spot1_v8.pdf"), "sheet v8");
-    writeFile(scratch("Gala/.export/plan"), "../precious.pdf\nnotes.txt\n.\nGala_Spot1_v7.pdf");
+    makeStaging(scratch("Gala/" + staging));
+    writeFile(scratch("Gala/" + staging + "/0/Gala_Spot1_v8.pdf"), "sheet v8");
+    writeFile(scratch("Gala/" + staging + "/plan"), "../precious.pdf\nnotes.txt\n.\nGala_Spot1_v7.pdf");
 
     writeFile(PdfFiles::sceneList(show.ID), "scenes");
     EXPECT_EQ(exportAs("Gala", home, 0), complete);
@@ -389,6 +387,7 @@ TEST_F(PdfVersions, ExportTouchesNothingOfTheUsersThatBearsTheNamesOfItsStaging)
     writeFile(gala + ".export/my draft.txt", "draft");
     writeFile(gala + ".export/plan", "Gala_Spot1_v7.pdf");
     writeFile(gala + ".export/sub/photo.jpg", "photo");
+    QDir().mkpath(gala + ".export-2");
     EXPECT_EQ(exportAs("Gala", home), complete);
     EXPECT_EQ(contentsOf(gala + ".export"),
               (std::map<QString, QByteArray>{
@@ -396,7 +395,8 @@ TEST_F(PdfVersions, ExportTouchesNothingOfTheUsersThatBearsTheNamesOfItsStaging)
     EXPECT_EQ(readFile(gala + ".export/sub/photo.jpg"), "photo");
     EXPECT_THAT(itemsOf(gala), ElementsAre("Gala_CharacterList.pdf", "Gala_SceneList.pdf",
                                            "Gala_Spot1_multi2_v7.pdf", "Gala_Spot1_v7.pdf"));
-    EXPECT_EQ(contentsOf(gala).size(), 5) << "No staging folder is left beside the user's";
+    EXPECT_TRUE(QFileInfo(gala + ".export-2").isDir());
+    EXPECT_EQ(contentsOf(gala).size(), 6) << "No staging folder is left beside the user's";
 
     // An export of version 8 killed once its plan was stored, and then links put into what it left, to
     // another folder of the user's and to a file of it. Neither is followed.
@@ -404,7 +404,7 @@ TEST_F(PdfVersions, ExportTouchesNothingOfTheUsersThatBearsTheNamesOfItsStaging)
     writeFile(scratch("elsewhere/precious.txt"), "precious");
     writeFile(scratch("elsewhere/my notes.txt"), "theirs");
     const auto elsewhere = contentsOf(scratch("elsewhere"));
-    const QString stage = gala + ".export-2/";
+    const QString stage = gala + staging + '/';
     makeStaging(stage);
     writeFile(stage + "0/Gala_Spot1_v8.pdf", "sheet v8");
     QFile::link(scratch("elsewhere/precious.txt"), stage + "0/Gala_Spot1_multi2_v8.pdf");

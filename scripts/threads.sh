@@ -24,7 +24,7 @@ if ((status == 0)) || ! grep -q "^SUMMARY: ThreadSanitizer: data race .*/RaceCan
 fi
 grep "^SUMMARY: " <<<"$report"
 
-for program in test_platform test_pdf_jobs; do
+for program in test_platform test_pdf_jobs test_transfer; do
     echo "== $program"
     "build/threads/$program" "$@"
 done

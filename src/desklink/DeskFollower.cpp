@@ -20,8 +20,9 @@ void tellSoon(const QObject* follower, const QString& text)
 
 } // namespace
 
-DeskFollower::DeskFollower(const KeepAlive& keepAlive)
-    : SC_CallerTCP(keepAlive)
+DeskFollower::DeskFollower(const KeepAlive& keepAlive, SideBySide::Starter start)
+    : SC_CallerTCP(keepAlive, start)
+    , SC_CallerUDP(start)
 {
     for (DeskSocket* socket : std::initializer_list<DeskSocket*>{&SC_CallerTCP, &SC_CallerUDP}) {
         connect(socket, &DeskSocket::DataIn, this,
@@ -71,7 +72,8 @@ void DeskFollower::switchOn()
 void DeskFollower::listen(bool deskFound)
 {
     if (!deskFound) {
-        tellSoon(this, checkSettings);
+        // A name that could not be looked up at all has a reason of its own, and the settings are not it.
+        tellSoon(this, SC_CallerUDP.ErrMessage.isEmpty() ? checkSettings : SC_CallerUDP.ErrMessage);
         return;
     }
     constexpr int tries = 2;

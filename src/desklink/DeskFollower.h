@@ -14,7 +14,9 @@ public:
     enum class Link { Off, Osc, Midi };
     Q_ENUM(Link)
 
-    explicit DeskFollower(const KeepAlive& keepAlive = OurSC_TCP::usualKeepAlive);
+    /// `start` gives each look-up of the desk's name its thread.
+    explicit DeskFollower(const KeepAlive& keepAlive = OurSC_TCP::usualKeepAlive,
+                          SideBySide::Starter start = SideBySide::startThread);
 
     /// The switch behind both buttons. TCP, and a desk that is given by name, switch on a moment later.
     void SCmain();

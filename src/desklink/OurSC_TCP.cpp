@@ -5,16 +5,19 @@
 
 #include <QNetworkProxy>
 
+#include <algorithm>
 #include <tuple>
 
-OurSC_TCP::OurSC_TCP(const KeepAlive& keepAlive)
+OurSC_TCP::OurSC_TCP(const KeepAlive& keepAlive, SideBySide::Starter start)
     : m_keepAlive(keepAlive)
+    , m_lookUp(std::move(start))
 {
     m_socket.setProxy(QNetworkProxy::NoProxy);
     connect(&m_socket, &QTcpSocket::connected, this, &OurSC_TCP::keepAlive);
     connect(&m_socket, &QTcpSocket::connected, this, &OurSC_TCP::Connected);
     connect(&m_socket, &QTcpSocket::readyRead, this, &OurSC_TCP::receive);
     connect(&m_socket, &QTcpSocket::errorOccurred, this, &OurSC_TCP::fail);
+    connect(&m_lookUp, &HostLookUp::found, this, &OurSC_TCP::connectTo);
 
     // A frame that is never completed is garbage, and would hide the good frames behind it.
     m_frameTimer.setSingleShot(true);
@@ -41,7 +44,25 @@ void OurSC_TCP::DoConnect()
         return;
     }
     drop();
-    m_socket.connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
+    // Qt would look the name up itself, in a pool of threads that may leave it unanswered for good.
+    if (QHostAddress(host).isNull()) {
+        m_port = port;
+        m_lookUp.lookUp(host);
+    } else {
+        m_socket.connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
+    }
+}
+
+void OurSC_TCP::connectTo(const QHostInfo& desk)
+{
+    const QList<QHostAddress> addresses = desk.addresses();
+    const auto found = std::ranges::find(addresses, QAbstractSocket::IPv4Protocol, &QHostAddress::protocol);
+    if (found == addresses.end()) {
+        reportError(QAbstractSocket::HostNotFoundError,
+                    desk.error() == QHostInfo::NoError ? "Host not found" : desk.errorString());
+        return;
+    }
+    m_socket.connectToHost(found->toString(), m_port, QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
 }
 
 void OurSC_TCP::DoDisConnect()
@@ -53,7 +74,7 @@ void OurSC_TCP::DoDisConnect()
 void OurSC_TCP::Send(const QString& message)
 {
     ErrMessage.clear();
-    if (m_socket.state() == QAbstractSocket::UnconnectedState)
+    if (m_socket.state() == QAbstractSocket::UnconnectedState && !m_lookUp.busy())
         DoConnect();
     if (!isConnected()) {
         ErrMessage = "not connected";
@@ -103,6 +124,7 @@ void OurSC_TCP::fail(QAbstractSocket::SocketError error)
 
 void OurSC_TCP::drop()
 {
+    m_lookUp.cancel();
     m_socket.abort();
     m_incompleteFrame.clear();
     m_frameTimer.stop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desklink/DeskSocket.h"
+#include "platform/HostLookUp.h"
 #include "platform/KeepAlive.h"
 
 #include <QTcpSocket>
@@ -18,12 +19,15 @@ public:
     /// How long the rest of a frame that has begun is waited for.
     static constexpr std::chrono::milliseconds framePatience{1000};
 
-    explicit OurSC_TCP(const KeepAlive& keepAlive = usualKeepAlive);
+    /// `start` gives each look-up of a name its thread.
+    explicit OurSC_TCP(const KeepAlive& keepAlive = usualKeepAlive,
+                       SideBySide::Starter start = SideBySide::startThread);
     ~OurSC_TCP() override;
 
-    /// Starts connecting, or starts again. The outcome is Connected() or ErrorIn().
+    /// Starts connecting, or starts again. The outcome is Connected() or ErrorIn(), which for a name that
+    /// could not be looked up carries QAbstractSocket::HostNotFoundError and the reason.
     void DoConnect() override;
-    /// Also gives up a connection that is still being made.
+    /// Also gives up a connection that is still being made, or the look-up of its name.
     void DoDisConnect() override;
     /// Without a connection it starts one, for the next message.
     void Send(const QString& message) override;
@@ -34,6 +38,7 @@ signals:
     void Connected();
 
 private:
+    void connectTo(const QHostInfo& desk);
     void keepAlive();
     void receive();
     void fail(QAbstractSocket::SocketError error);
@@ -41,6 +46,8 @@ private:
 
     KeepAlive m_keepAlive;
     QTcpSocket m_socket;
+    HostLookUp m_lookUp;
+    quint16 m_port = 0; // Of the desk whose name is being looked up.
     QByteArray m_incompleteFrame;
     QTimer m_frameTimer; // Runs while a frame is incomplete.
 };

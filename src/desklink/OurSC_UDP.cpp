@@ -3,33 +3,37 @@
 #include "desklink/Framing.h"
 #include "state/Globals.h"
 
-#include <QHostInfo>
 #include <QNetworkDatagram>
 #include <QNetworkProxy>
 #include <QOperatingSystemVersion>
 
-OurSC_UDP::OurSC_UDP()
+OurSC_UDP::OurSC_UDP(SideBySide::Starter start)
+    : m_lookUp(std::move(start))
 {
     m_socket.setProxy(QNetworkProxy::NoProxy);
     connect(&m_socket, &QUdpSocket::readyRead, this, &OurSC_UDP::receive);
     connect(&m_socket, &QUdpSocket::errorOccurred, this,
             [this](QAbstractSocket::SocketError error) { reportError(error, m_socket.errorString()); });
+    connect(&m_lookUp, &HostLookUp::found, this, [this](const QHostInfo& answer) {
+        // A name that the name server does not know is the user's to mend; anything else is worth a word.
+        if (answer.error() != QHostInfo::NoError && answer.error() != QHostInfo::HostNotFound)
+            ErrMessage = answer.errorString();
+        setDeskAddresses(answer.addresses());
+    });
 }
 
 void OurSC_UDP::lookUpDesk()
 {
     m_deskAddresses.clear();
-    m_lookUp.reset();
+    m_lookUp.cancel();
+    ErrMessage.clear();
 
     const QString host = ConsoleIP.trimmed();
     if (const QHostAddress numeric(host); host.isEmpty() || !numeric.isNull()) {
         setDeskAddresses({numeric});
         return;
     }
-    m_lookUp = QHostInfo::lookupHost(host, this, [this](const QHostInfo& answer) {
-        if (answer.lookupId() == m_lookUp)
-            setDeskAddresses(answer.addresses());
-    });
+    m_lookUp.lookUp(host);
 }
 
 void OurSC_UDP::setDeskAddresses(QList<QHostAddress> addresses)
@@ -67,7 +71,7 @@ void OurSC_UDP::bind(const NetworkInterface& network, quint16 port)
 void OurSC_UDP::DoDisConnect()
 {
     ErrMessage.clear();
-    m_lookUp.reset();
+    m_lookUp.cancel();
     m_socket.abort();
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "desklink/DeskSocket.h"
+#include "platform/HostLookUp.h"
 #include "platform/NetworkInterfaces.h"
 
 #include <QUdpSocket>
-
-#include <optional>
 
 /// A local UDP port that hears one desk on one interface, broadcasts included, and drops everything else.
 class OurSC_UDP : public DeskSocket
@@ -13,11 +12,13 @@ class OurSC_UDP : public DeskSocket
     Q_OBJECT
 
 public:
-    OurSC_UDP();
+    /// `start` gives each look-up of a name its thread.
+    explicit OurSC_UDP(SideBySide::Starter start = SideBySide::startThread);
 
     /// Finds the addresses that ConsoleIP stands for. Until deskLookedUp() nothing is heard or sent. That
     /// comes at once for a numeric address, and later for a name, so that a dead name server freezes no
-    /// window.
+    /// window. When the name could not be looked up at all, as on a machine without a thread to spare,
+    /// ErrMessage says why; it stays empty for a name that stands for no IPv4 address.
     void lookUpDesk();
 
     /// Binds the local port. When it returns the socket is bound, or ErrMessage tells why not.
@@ -43,5 +44,5 @@ private:
     QUdpSocket m_socket;
     NetworkInterface m_network;
     QList<QHostAddress> m_deskAddresses;
-    std::optional<int> m_lookUp; // The only one whose answer still counts.
+    HostLookUp m_lookUp;
 };

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <random>
+#include <system_error>
 #include <thread>
 
 using testing::ElementsAre;
@@ -63,7 +64,15 @@ protected:
 
     Link link = Link::Off;
     QStringList cues;
-    DeskFollower follower{quickKeepAlive};
+    int threadsRefused = 0; ///< So many look-ups of a name find the machine without a thread to give.
+    DeskFollower follower{quickKeepAlive, [this](std::function<void()> body) {
+                              if (threadsRefused > 0) {
+                                  --threadsRefused;
+                                  throw std::system_error(
+                                      std::make_error_code(std::errc::resource_unavailable_try_again));
+                              }
+                              return std::jthread(std::move(body));
+                          }};
 };
 
 class OnEachWire : public DeskFollowerTest, public testing::WithParamInterface<DeskWire>
@@ -379,6 +388,34 @@ TEST_F(DeskFollowerTest, AFailedSwitchOnSaysWhyOnceAndStaysOff)
         EXPECT_EQ(link, Link::Off);
     }
     EXPECT_TRUE(switchOn(udp));
+}
+
+TEST_F(DeskFollowerTest, ADeskNameWithoutAThreadToLookItUpIsToldAndTheNextPressConnects)
+{
+    const QString why = "No thread could be started to look up localhost";
+    const std::pair<DeskWire, QString> cases[]{
+        {DeskWire::bareUdp, why},
+        {DeskWire::lengthTcp, "Remote (OSC) has closed the connection and returned:\n2 : " + why},
+    };
+    for (const auto& [wire, message] : cases) {
+        SCOPED_TRACE(wire.name);
+        FakeDesk desk(wire);
+        xSC_Config settings = desk.settings();
+        settings.ConsoleNameIP = "localhost";
+
+        threadsRefused = 1;
+        Globals::OSCConfig = settings;
+        follower.SCmain();
+        EXPECT_THAT(nextMessages(), ElementsAre(message));
+        EXPECT_EQ(link, Link::Off);
+
+        ASSERT_TRUE(switchOn(settings));
+        ASSERT_TRUE(waitUntil([&] { return !wire.isTcp() || desk.connections == 1; }));
+        desk.fire("2");
+        EXPECT_TRUE(hears("2"));
+        follower.SCmain();
+        EXPECT_THAT(user.messages, IsEmpty());
+    }
 }
 
 TEST_F(DeskFollowerTest, ASecondPressWhileConnectingTakesTheNewSettings)

@@ -168,6 +168,14 @@ std::optional<QString> removeStaging(const QDir& stage)
     return std::nullopt;
 }
 
+// The names that an export gives its copies. Whoever can write to the folder can put a staging folder there
+// too: its copies may take the places of this export's files, and of nothing else.
+bool isExportedFile(const QString& file, const QString& exportName)
+{
+    return PdfFiles::isExportedSheet(file, exportName) || file == exportName + "_CharacterList.pdf"
+           || file == exportName + "_SceneList.pdf";
+}
+
 // Every step can be taken again, so a swap that a kill or a failure stopped is finished by the next export.
 // The copies whose names are free go in first and the earlier files go last: until the last copy is in,
 // the earlier export stays whole, and from then on the new one is. In between, only the names that both
@@ -190,6 +198,9 @@ std::optional<QString> finishOrUndo(const QDir& folder, const QDir& stage)
         [&folder](const QString& file) { return !PdfFiles::isExportedSheet(file, folder.dirName()); });
 
     QStringList copies = stagedCopies(stage);
+    copies.removeIf([&folder](const QString& copy) {
+        return !isExportedFile(QFileInfo(copy).fileName(), folder.dirName());
+    });
     const auto free = [&folder](const QString& copy) { return !folder.exists(QFileInfo(copy).fileName()); };
     std::stable_partition(copies.begin(), copies.end(), free);
 

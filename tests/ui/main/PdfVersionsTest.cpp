@@ -453,6 +453,9 @@ TEST_F(PdfVersions, ExportTouchesNothingOfTheUsersThatBearsTheNamesOfItsStaging)
     writeFile(stage + "0/Gala_Spot1_v8.pdf", "sheet v8");
     QFile::link(scratch("elsewhere/precious.txt"), stage + "0/Gala_Spot1_multi2_v8.pdf");
     QFile::link(scratch("elsewhere"), stage + '1');
+    // Copies that no export makes, planted as well: they are no files of this export's to place.
+    writeFile(stage + "0/my notes.txt", "planted");
+    writeFile(stage + "2/Other_Spot1_v8.pdf", "planted");
     writeFile(stage + "plan", "Gala_Spot1_v7.pdf\nGala_Spot1_multi2_v7.pdf");
 
     addVersion(9, 1 + 2);

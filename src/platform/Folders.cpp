@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace ExtendRoutines {
 namespace {
@@ -58,10 +59,12 @@ bool isPlainName(const QString& name)
     return !name.isEmpty() && name != "." && name != ".." && !name.contains(u'/') && !name.contains(u'\\');
 }
 
-bool copyFile(const QString& source, const QString& target)
+std::optional<QString> copyFile(const QString& source, const QString& target)
 {
     QFile original(source);
-    return original.open(QIODevice::ReadOnly) && !WholeFile::copy(original, target);
+    if (!original.open(QIODevice::ReadOnly))
+        return original.errorString();
+    return WholeFile::copy(original, target);
 }
 
 } // namespace
@@ -87,7 +90,7 @@ int DeleteEntireFolder(const QString& folder, bool continueOnError, bool deleteF
 }
 
 bool CopyFileOrFolder(const QString& source, const QString& destination, bool intoDestination,
-                      const Renaming& renaming)
+                      const Renaming& renaming, QString* problem)
 {
     const QFileInfo item(QDir::cleanPath(source));
     if (source.isEmpty() || destination.isEmpty() || !isRealFolder(QFileInfo(QDir::cleanPath(destination))))
@@ -95,15 +98,21 @@ bool CopyFileOrFolder(const QString& source, const QString& destination, bool in
 
     const QString name = renamed(item.fileName(), renaming);
     const QString namesake = QDir(destination).filePath(name);
-    if (!isRealFolder(item))
-        return item.isFile() && isPlainName(name) && copyFile(source, namesake);
+    if (!isRealFolder(item)) {
+        if (!item.isFile() || !isPlainName(name))
+            return false;
+        const std::optional<QString> failure = copyFile(source, namesake);
+        if (failure && problem)
+            *problem = *failure;
+        return !failure;
+    }
 
     if (!intoDestination && !(isPlainName(name) && QDir(destination).mkpath(name)))
         return false;
     const QFileInfoList items = itemsOf(source);
     return std::all_of(items.begin(), items.end(), [&](const QFileInfo& child) {
         return CopyFileOrFolder(child.filePath(), intoDestination ? destination : namesake, intoDestination,
-                                renaming);
+                                renaming, problem);
     });
 }
 

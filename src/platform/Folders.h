@@ -20,8 +20,9 @@ struct Renaming
 };
 
 /// Copies a file, or a folder with all that is in it, into the folder `destination`. With `intoDestination`
-/// the files land there directly, without their folders. False at the first failure.
+/// the files land there directly, without their folders. False at the first failure; `problem`, when given,
+/// then tells why a file could not be copied, in words for the user, and is left empty for any other cause.
 bool CopyFileOrFolder(const QString& source, const QString& destination, bool intoDestination,
-                      const Renaming& renaming);
+                      const Renaming& renaming, QString* problem = nullptr);
 
 } // namespace ExtendRoutines

@@ -68,9 +68,11 @@ void removeOldVersions(RowId showID, const INT_Config& settings, Database& db)
     while (std::ssize(versions) > settings.MaxPDFcount) {
         const PDFLists oldest = versions.back();
         versions.pop_back();
-        // Two rows with one number share a folder, which goes with the last of them.
+        // The row goes first, as at the bin on the PDFs tab: a kill on the way may leave files that no row
+        // lists, but never a listed version short of its sheets. Two rows with one number share a folder,
+        // which goes with the last of them.
+        oldest.RemovePDFListDB(db);
         if (oldest.CueVersion != versions.back().CueVersion)
             oldest.RemovePDFListFolder();
-        oldest.RemovePDFListDB(db);
     }
 }

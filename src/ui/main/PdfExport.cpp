@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <system_error>
 #include <variant>
 
 namespace {
@@ -130,23 +132,56 @@ QStringList stagedCopies(const QDir& stage)
     return copies;
 }
 
-// The owner file goes last, so that a kill on the way leaves a folder that is still the export's, or empty.
-bool removeStaging(const QDir& stage)
+/// What the notice says of an item that could not be removed.
+QString unremovable(const QString& name, const QString& why)
 {
-    bool removed = true;
+    return name + ": " + why;
+}
+
+QString unremovable(const QString& name, const std::error_code& error)
+{
+    return unremovable(name, QString::fromStdString(error.message()));
+}
+
+// The owner file goes last, so that a kill on the way leaves a folder that is still the export's, or empty.
+// Empty when the folder has gone, else why not.
+std::optional<QString> removeStaging(const QDir& stage)
+{
+    int firstError = 0;
     for (const QFileInfo& item :
          stage.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        if (item.fileName() != ownerName)
-            removed = ExtendRoutines::DeleteEntireFolder(item.filePath(), true, true) == 0 && removed;
+        if (item.fileName() == ownerName)
+            continue;
+        const int error = ExtendRoutines::DeleteEntireFolder(item.filePath(), true, true);
+        if (firstError == 0)
+            firstError = error;
     }
-    return removed && QFile::remove(stage.filePath(ownerName)) && QDir().rmdir(stage.path());
+    if (firstError != 0)
+        return unremovable(stage.dirName(), std::error_code(firstError, std::system_category()));
+    QFile owner(stage.filePath(ownerName));
+    if (!owner.remove() && owner.exists())
+        return unremovable(stage.dirName(), owner.errorString());
+    std::error_code error;
+    std::filesystem::remove(stage.path().toStdU16String(), error);
+    if (error)
+        return unremovable(stage.dirName(), error);
+    return std::nullopt;
+}
+
+// The names that an export gives its copies. Whoever can write to the folder can put a staging folder there
+// too: its copies may take the places of this export's files, and of nothing else.
+bool isExportedFile(const QString& file, const QString& exportName)
+{
+    return PdfFiles::isExportedSheet(file, exportName) || file == exportName + "_CharacterList.pdf"
+           || file == exportName + "_SceneList.pdf";
 }
 
 // Every step can be taken again, so a swap that a kill or a failure stopped is finished by the next export.
 // The copies whose names are free go in first and the earlier files go last: until the last copy is in,
 // the earlier export stays whole, and from then on the new one is. In between, only the names that both
-// share change, each in one step. True when the staging folder has gone.
-bool finishOrUndo(const QDir& folder, const QDir& stage)
+// share change, each in one step. Empty when the staging folder has gone, else why not: empty too when a
+// copy could not take its place, which the caller names.
+std::optional<QString> finishOrUndo(const QDir& folder, const QDir& stage)
 {
     // A plan is stored whole, and never as a link.
     const QFileInfo planFile(stage.filePath(planName));
@@ -154,7 +189,7 @@ bool finishOrUndo(const QDir& folder, const QDir& stage)
         return removeStaging(stage);
     QFile plan(planFile.filePath());
     if (!plan.open(QIODevice::ReadOnly))
-        return false;
+        return unremovable(stage.dirName() + u'/' + planName, plan.errorString());
     QStringList earlier = QString::fromUtf8(plan.readAll()).split(u'\n', Qt::SkipEmptyParts);
     plan.close();
     // Whoever can write to the folder can write the plan too: it may remove this export's sheets, and nothing
@@ -163,6 +198,9 @@ bool finishOrUndo(const QDir& folder, const QDir& stage)
         [&folder](const QString& file) { return !PdfFiles::isExportedSheet(file, folder.dirName()); });
 
     QStringList copies = stagedCopies(stage);
+    copies.removeIf([&folder](const QString& copy) {
+        return !isExportedFile(QFileInfo(copy).fileName(), folder.dirName());
+    });
     const auto free = [&folder](const QString& copy) { return !folder.exists(QFileInfo(copy).fileName()); };
     std::stable_partition(copies.begin(), copies.end(), free);
 
@@ -170,29 +208,36 @@ bool finishOrUndo(const QDir& folder, const QDir& stage)
     for (const QString& copy : copies)
         placed = replace(stage.filePath(copy), folder.filePath(QFileInfo(copy).fileName())) && placed;
     if (!placed)
-        return false;
+        return QString();
+    // Every earlier file that can go goes, and the first that cannot is named: the next export tries again.
+    std::optional<QString> problem;
     for (const QString& file : earlier) {
-        if (!QFile::remove(folder.filePath(file)) && folder.exists(file))
-            return false;
+        QFile earlierFile(folder.filePath(file));
+        if (!earlierFile.remove() && earlierFile.exists() && !problem)
+            problem = unremovable(file, earlierFile.errorString());
     }
-    return removeStaging(stage);
+    return problem ? problem : removeStaging(stage);
 }
 
-/// Finishes or undoes every export whose staging folder is left in `folder`. True when none is left.
-bool finishOrUndo(const QDir& folder)
+/// Finishes or undoes every export whose staging folder is left in `folder`. Empty when none is left, else
+/// why one is.
+std::optional<QString> finishOrUndo(const QDir& folder)
 {
-    bool settled = true;
+    std::optional<QString> problem;
     for (const QFileInfo& place : folder.entryInfoList(
              QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
         if (!isStagingName(place.fileName()) || !isRealFolder(place))
             continue;
         const QDir stage(place.filePath());
-        if (isStaging(stage))
-            settled = finishOrUndo(folder, stage) && settled;
-        else if (stage.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        if (isStaging(stage)) {
+            const std::optional<QString> unsettled = finishOrUndo(folder, stage);
+            if (!problem)
+                problem = unsettled;
+        } else if (stage.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
             folder.rmdir(place.fileName());
+        }
     }
-    return settled;
+    return problem;
 }
 
 QString cannotCreateIn(const QString& folder, const QString& reason = {})
@@ -201,6 +246,11 @@ QString cannotCreateIn(const QString& folder, const QString& reason = {})
         return cannotCreate + (": " + reason);
     return WholeFile::diskIsFull(folder) ? cannotCreate + (": " + WholeFile::diskFull)
                                          : QString(cannotCreate);
+}
+
+QString cannotRemoveFor(const QString& reason)
+{
+    return reason.isEmpty() ? QString(cannotRemove) : cannotRemove + (": " + reason);
 }
 
 /// Makes a staging folder under a new name, or says why it cannot.
@@ -228,15 +278,18 @@ QString exportInto(const QDir& chosen, const Shows& show, const std::vector<Sour
     if (name.isEmpty() || !chosen.exists() || isInProgramFolder(target))
         return cannotCreate;
 
+    // A link could lead the export's removals into any folder at all, so it is left as it is.
     const QFileInfo existing(target);
-    if (existing.isSymLink() || existing.isJunction() || (existing.exists() && !existing.isDir()))
+    if (existing.isSymLink() || existing.isJunction())
+        return cannotRemoveFor(name + " is a link, which an export does not follow; nothing was changed");
+    if (existing.exists() && !existing.isDir())
         return cannotRemove;
     if (!existing.exists() && !chosen.mkdir(name))
         return cannotCreateIn(chosen.path());
 
     const QDir folder(target);
-    if (!finishOrUndo(folder))
-        return cannotRemove;
+    if (const std::optional<QString> unsettled = finishOrUndo(folder))
+        return cannotRemoveFor(*unsettled);
     const std::variant<QDir, QString> staging = makeStaging(folder);
     if (const QString* problem = std::get_if<QString>(&staging))
         return *problem;
@@ -245,12 +298,16 @@ QString exportInto(const QDir& chosen, const Shows& show, const std::vector<Sour
     // Each source has its own staging folder, so that a copy that cannot take its place is told by name.
     const ExtendRoutines::Renaming renaming{PdfFiles::OurPDFShowDirName(show.ID), name, "Cues_", ""};
     QStringList problems;
+    bool full = false;
     std::vector<QStringList> copies;
     for (std::size_t index = 0; index < sources.size(); ++index) {
         const QString part = QString::number(index);
-        const bool written =
-            stage.mkdir(part)
-            && ExtendRoutines::CopyFileOrFolder(sources[index].path, stage.filePath(part), true, renaming);
+        QString why;
+        const bool written = stage.mkdir(part)
+                             && ExtendRoutines::CopyFileOrFolder(sources[index].path, stage.filePath(part),
+                                                                 true, renaming, &why);
+        // A copy that fails takes its part away again, and with it the sign of the full disk.
+        full = full || why == WholeFile::diskFull;
         copies.push_back(filesIn(stage.filePath(part)));
         const bool placeFree = std::ranges::none_of(copies.back(), [&folder](const QString& copy) {
             const QFileInfo place(folder.filePath(copy));
@@ -260,7 +317,7 @@ QString exportInto(const QDir& chosen, const Shows& show, const std::vector<Sour
             problems << sources[index].name;
     }
     if (!problems.isEmpty()) {
-        const bool full = WholeFile::diskIsFull(folder.path());
+        full = full || WholeFile::diskIsFull(folder.path());
         finishOrUndo(folder, stage);
         return problemsWith(problems, full);
     }
@@ -278,14 +335,15 @@ QString exportInto(const QDir& chosen, const Shows& show, const std::vector<Sour
         return cannotCreateIn(folder.path(), *problem);
     }
 
-    if (finishOrUndo(folder, stage))
+    const std::optional<QString> unsettled = finishOrUndo(folder, stage);
+    if (!unsettled)
         return "   PDF export complete    ";
     // What is still staged could not take its place; else an earlier file could not go.
     for (std::size_t index = 0; index < sources.size(); ++index) {
         if (!filesIn(stage.filePath(QString::number(index))).isEmpty())
             problems << sources[index].name;
     }
-    return problems.isEmpty() ? cannotRemove : problemsWith(problems);
+    return problems.isEmpty() ? cannotRemoveFor(*unsettled) : problemsWith(problems);
 }
 
 } // namespace

@@ -125,6 +125,19 @@ TEST_F(VersionsTest, RetentionRemovesOnlyWhatItMust)
     EXPECT_THAT(folders(), ElementsAre("V2", "V3"));
 }
 
+TEST_F(VersionsTest, AVersionThatRetentionCannotGiveUpKeepsItsSheets)
+{
+    // A row that cannot go stands for a kill between a version's row and its folder.
+    storeVersions({1, 2, 3});
+    keepNewest(1);
+    failAt("DELETE ON PDFLists", "OLD.CueVersion = 2");
+    attempt([] { removeOldVersions(show().ID, Globals::InterfaceConfig, db()); });
+
+    EXPECT_THAT(storedVersions(), ElementsAre(2, 3));
+    EXPECT_THAT(folders(), ElementsAre("V2", "V3"));
+    EXPECT_EQ(readFile(folder(2).filePath("sheet.pdf")), "old");
+}
+
 TEST_F(VersionsTest, WhatAnUnfinishedRunLeftNeverJoinsTheNextVersion)
 {
     for (const qint64 formats : {formatBit(SheetFormat::OneSpot), qint64(0)}) {

@@ -8,6 +8,11 @@
 
 #include <QDir>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -30,6 +35,44 @@ QStringList itemsOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+/// A file that not even its owner can remove, as `chattr +i` makes one, until the object goes. Only where the
+/// disk and the test's rights allow it.
+class Immutable
+{
+public:
+    explicit Immutable(const QString& path)
+        : m_path(path)
+    {
+        m_set = flag(true);
+    }
+    ~Immutable()
+    {
+        if (m_set)
+            flag(false);
+    }
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+
+    bool usable() const { return m_set; }
+    void release() { m_set = m_set && !flag(false); }
+
+private:
+    bool flag(bool on) const
+    {
+        const int file = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK);
+        int flags = 0;
+        bool done = file >= 0 && ::ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+        if (file >= 0)
+            ::close(file);
+        return done;
+    }
+
+    QString m_path;
+    bool m_set = false;
+};
 
 class PdfVersions : public MainTest
 {
@@ -249,7 +292,8 @@ TEST_F(PdfVersions, ExportSaysWhatStandsInItsWay)
         QString notice;
     } cases[]{
         {"File", home, cannotRemove},
-        {"Link", home, cannotRemove},
+        {"Link", home,
+         cannotRemove + ": Link is a link, which an export does not follow; nothing was changed"},
         {"", home, cannotCreate},
         {QString(300, 'x'), home, cannotCreate},
         {"Gala", scratch("missing"), cannotCreate},
@@ -409,6 +453,9 @@ TEST_F(PdfVersions, ExportTouchesNothingOfTheUsersThatBearsTheNamesOfItsStaging)
     writeFile(stage + "0/Gala_Spot1_v8.pdf", "sheet v8");
     QFile::link(scratch("elsewhere/precious.txt"), stage + "0/Gala_Spot1_multi2_v8.pdf");
     QFile::link(scratch("elsewhere"), stage + '1');
+    // Copies that no export makes, planted as well: they are no files of this export's to place.
+    writeFile(stage + "0/my notes.txt", "planted");
+    writeFile(stage + "2/Other_Spot1_v8.pdf", "planted");
     writeFile(stage + "plan", "Gala_Spot1_v7.pdf\nGala_Spot1_multi2_v7.pdf");
 
     addVersion(9, 1 + 2);
@@ -452,4 +499,68 @@ TEST_F(PdfVersions, AnExportThatFindsTheDiskFullSaysSoAndKeepsTheEarlierOne)
     }
     EXPECT_EQ(exportAs("Gala", disk.folder(), 8), complete);
     EXPECT_THAT(itemsOf(gala), ElementsAre("Gala_Spot1_v8.pdf"));
+}
+
+TEST_F(PdfVersions, ACopyThatOverflowsTheDiskSaysSo)
+{
+    SmallDisk disk(scratch("disk"), 1024 * 1024);
+    if (!disk.usable())
+        GTEST_SKIP() << "no rights to make a small disk";
+    addLists();
+    addVersion(7, 1);
+    ASSERT_EQ(exportAs("Gala", disk.folder()), complete);
+    const QString gala = disk.folder() + "/Gala";
+    const auto earlier = contentsOf(gala);
+
+    // A copy that fails part way takes its part away again, and leaves room for smaller files.
+    constexpr qint64 kilobyte = 1024;
+    const struct
+    {
+        qint64 sheet;
+        qint64 list;
+        QString notice;
+    } cases[]{
+        {200 * kilobyte, kilobyte, "   Problems exporting SPOT PDF: The disk is full   "},
+        {50 * kilobyte, 200 * kilobyte,
+         "   Problems exporting Character PDF, Scene PDF: The disk is full   "},
+    };
+    addVersion(8, 1 + 2);
+    for (const auto& overflow : cases) {
+        for (const SheetFormat format : {SheetFormat::OneSpot, SheetFormat::TwoSpots})
+            writeFile(PdfFiles::sheet(show.ID, 8, spots, 0, format), QByteArray(overflow.sheet, 's'));
+        writeFile(PdfFiles::characterList(show.ID), QByteArray(overflow.list, 'c'));
+        writeFile(PdfFiles::sceneList(show.ID), QByteArray(overflow.list, 'l'));
+        disk.fill(300 * kilobyte);
+        EXPECT_EQ(exportAs("Gala", disk.folder(), 8), overflow.notice);
+        EXPECT_EQ(contentsOf(gala), earlier);
+        disk.empty();
+    }
+}
+
+TEST_F(PdfVersions, AnEarlierSheetThatCannotBeRemovedIsNamedUntilItCan)
+{
+    addLists();
+    addVersion(7, 1 + 2);
+    ASSERT_EQ(exportAs("Gala", home), complete);
+    const QString gala = scratch("Gala") + '/';
+    Immutable stuck(gala + "Gala_Spot1_multi2_v7.pdf");
+    if (!stuck.usable())
+        GTEST_SKIP() << "no file here can be made immutable";
+
+    addVersion(8, 1 + 2);
+    const QString notice = cannotRemove + ": Gala_Spot1_multi2_v7.pdf: Operation not permitted";
+    EXPECT_EQ(exportAs("Gala", home, 8), notice);
+    // The new export is in, and every earlier sheet that could go has gone.
+    const QStringList placed{"Gala_CharacterList.pdf", "Gala_SceneList.pdf", "Gala_Spot1_multi2_v7.pdf",
+                             "Gala_Spot1_multi2_v8.pdf", "Gala_Spot1_v8.pdf"};
+    EXPECT_EQ(QDir(gala).entryList(QDir::Files, QDir::Name), placed);
+    const auto stopped = contentsOf(gala);
+    EXPECT_EQ(exportAs("Gala", home, 8), notice);
+    EXPECT_EQ(contentsOf(gala), stopped);
+
+    stuck.release();
+    EXPECT_EQ(exportAs("Gala", home, 8), complete);
+    EXPECT_THAT(itemsOf(gala), ElementsAre("Gala_CharacterList.pdf", "Gala_SceneList.pdf",
+                                           "Gala_Spot1_multi2_v8.pdf", "Gala_Spot1_v8.pdf"));
+    EXPECT_EQ(contentsOf(gala).size(), 4) << "No staging folder";
 }

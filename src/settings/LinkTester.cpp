@@ -16,7 +16,9 @@ constexpr std::array requests{Request{1000ms, "/eos/ping"}, Request{5000ms, "/eo
 
 } // namespace
 
-LinkTester::LinkTester()
+LinkTester::LinkTester(SideBySide::Starter start)
+    : SCSettingTCP(OurSC_TCP::usualKeepAlive, start)
+    , SCSettingUDP(start)
 {
     for (DeskSocket* socket : std::initializer_list<DeskSocket*>{&SCSettingTCP, &SCSettingUDP}) {
         connect(socket, &DeskSocket::DataIn, this,
@@ -25,6 +27,11 @@ LinkTester::LinkTester()
                 [this, socket] { emit logged("Error ..." + socket->ErrMessage + u'\n'); });
     }
     connect(&SCSettingTCP, &OurSC_TCP::Connected, this, [this] { emit logged("Connected ...\n"); });
+    // A name that could not be looked up at all says why; one that stands for no desk shows at the first send.
+    connect(&SCSettingUDP, &OurSC_UDP::deskLookedUp, this, [this](bool found) {
+        if (!found && !SCSettingUDP.ErrMessage.isEmpty())
+            emit logged("Error ..." + SCSettingUDP.ErrMessage + u'\n');
+    });
 
     SC_Timer.setSingleShot(true);
     SC_Timer.callOnTimeout(this, &LinkTester::SC_Timer_Action);

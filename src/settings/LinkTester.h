@@ -13,7 +13,8 @@ class LinkTester : public QObject
     Q_OBJECT
 
 public:
-    LinkTester();
+    /// `start` gives each look-up of the desk's name its thread.
+    explicit LinkTester(SideBySide::Starter start = SideBySide::startThread);
 
     /// Starts from the first request. `desk` gives transport, addresses and ports; the framing is that of the
     /// saved settings.

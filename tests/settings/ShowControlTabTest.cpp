@@ -4,6 +4,8 @@
 
 #include <QPlainTextEdit>
 
+#include <system_error>
+
 using testing::IsEmpty;
 
 namespace {
@@ -155,6 +157,28 @@ TEST_F(ShowControlTabTest, ADeadDeskAndAMissingInterfaceAreLogged)
     for (const auto& [settings, error] : cases) {
         QString logged;
         LinkTester test;
+        QObject::connect(&test, &LinkTester::logged, [&](const QString& text) { logged += text; });
+        test.start(settings);
+        EXPECT_TRUE(waitUntil([&] { return logged.contains("\n >>>/eos/ping Comms Error!! <<<\n"); }));
+        EXPECT_TRUE(logged.startsWith(error)) << qPrintable(logged);
+    }
+}
+
+TEST_F(ShowControlTabTest, ADeskNameWithoutAThreadToLookItUpIsLoggedWithItsReason)
+{
+    const QString why = "No thread could be started to look up localhost";
+    const std::pair<DeskWire, QString> cases[]{
+        {DeskWire::bareUdp, "Error ..." + why + u'\n'},
+        {DeskWire::lengthTcp, "Error ...2 : " + why + u'\n'},
+    };
+    for (const auto& [wire, error] : cases) {
+        SCOPED_TRACE(wire.name);
+        xSC_Config settings = FakeDesk(wire).settings();
+        settings.ConsoleNameIP = "localhost";
+        QString logged;
+        LinkTester test([](const std::function<void()>&) -> std::jthread {
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        });
         QObject::connect(&test, &LinkTester::logged, [&](const QString& text) { logged += text; });
         test.start(settings);
         EXPECT_TRUE(waitUntil([&] { return logged.contains("\n >>>/eos/ping Comms Error!! <<<\n"); }));

@@ -27,7 +27,8 @@ LinkTester::LinkTester(SideBySide::Starter start)
                 [this, socket] { emit logged("Error ..." + socket->ErrMessage + u'\n'); });
     }
     connect(&SCSettingTCP, &OurSC_TCP::Connected, this, [this] { emit logged("Connected ...\n"); });
-    // A name that could not be looked up at all says why; one that stands for no desk shows at the first send.
+    // A name that could not be looked up at all says why; one that stands for no desk shows at the first
+    // send.
     connect(&SCSettingUDP, &OurSC_UDP::deskLookedUp, this, [this](bool found) {
         if (!found && !SCSettingUDP.ErrMessage.isEmpty())
             emit logged("Error ..." + SCSettingUDP.ErrMessage + u'\n');

@@ -33,7 +33,7 @@ MailRun::MailRun(const Watch& watch)
 
 void MailRun::start(const SmtpAccount& account, std::vector<EmailMessage> messages, const QString& notes)
 {
-    finalmsg = notes;
+    finalmsg = {Said{notes}};
     emailcomplete = false;
     timecount = m_watch.ticksPerMessage * std::ssize(messages);
     m_connectionFailed = false;
@@ -70,10 +70,21 @@ void MailRun::MailSocket_SendProgress(qint64 bytesSent)
     setStatus("\nSent: " + QString::number(bytesSent));
 }
 
-void MailRun::MailSocket_ServerError(const QString& text)
+void MailRun::MailSocket_ServerError(const QString& text, qsizetype message)
 {
     MailProgress->hide();
-    finalmsg += "Error: " + text + u'\n';
+    const QString line = "Error: " + text + u'\n';
+    // Among many messages the server's words alone do not say whose sheets they kept back. A server tends
+    // to refuse in the same words again, and those are said once, with every message they concern.
+    if (m_addressees.size() < 2 || message < 0 || message >= std::ssize(m_addressees)) {
+        finalmsg.push_back({line});
+    } else if (const auto same = std::ranges::find_if(
+                   finalmsg, [&](const Said& said) { return !said.refused.empty() && said.text == line; });
+               same != finalmsg.end()) {
+        same->refused.push_back(message);
+    } else {
+        finalmsg.push_back({line, {message}});
+    }
     emit refused("Error: " + text);
 }
 
@@ -92,10 +103,10 @@ void MailRun::MailSocket_MailSent(bool allSent)
     emailcomplete = true;
     if (allSent) {
         setStatus("All Emails sent, please wait as we tidy up");
-        finalmsg += "All Emails sent\n";
+        finalmsg.push_back({"All Emails sent\n"});
     }
     if (m_connectionFailed)
-        finalmsg += whoGotMail();
+        finalmsg.push_back({whoGotMail()});
 }
 
 void MailRun::MailSocket_Error(int code, const QString& reason, bool runGoesOn)
@@ -104,10 +115,10 @@ void MailRun::MailSocket_Error(int code, const QString& reason, bool runGoesOn)
     m_connectionFailed = true;
     const QString status = "StatusCode: " + QString::number(code);
     setStatus(status);
-    finalmsg += status + u'\n' + reason + u'\n';
+    finalmsg.push_back({status + u'\n' + reason + u'\n'});
     if (!runGoesOn) {
         emailcomplete = true;
-        finalmsg += whoGotMail();
+        finalmsg.push_back({whoGotMail()});
     }
 }
 
@@ -122,6 +133,23 @@ QString MailRun::whoGotMail() const
     return lines;
 }
 
+QString MailRun::notSentTo(qsizetype message) const
+{
+    const Addressee& whom = m_addressees[message];
+    return "Not sent to " + whom.recipient + ": " + whom.subject + u'\n';
+}
+
+QString MailRun::summary() const
+{
+    QString text;
+    for (const Said& said : finalmsg) {
+        text += said.text;
+        for (const qsizetype message : said.refused)
+            text += notSentTo(message);
+    }
+    return text;
+}
+
 void MailRun::Timer1_Action()
 {
     if (!emailcomplete && --timecount > 0) {
@@ -129,6 +157,9 @@ void MailRun::Timer1_Action()
         return;
     }
     if (!emailcomplete)
-        finalmsg += "We have timed-out sending all messages, review which have failed and retry those";
-    emit summedUp(std::exchange(finalmsg, {}));
+        finalmsg.push_back(
+            {"We have timed-out sending all messages, review which have failed and retry those"});
+    const QString text = summary();
+    finalmsg.clear();
+    emit summedUp(text);
 }

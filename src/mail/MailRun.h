@@ -49,11 +49,13 @@ signals:
 
 private:
     void MailSocket_SendProgress(qint64 bytesSent);
-    void MailSocket_ServerError(const QString& text);
+    void MailSocket_ServerError(const QString& text, qsizetype message);
     void MailSocket_MailSent(bool allSent);
     void MailSocket_Error(int code, const QString& reason, bool runGoesOn);
     void MailSocket_MessageSent(const QString& subject);
     QString whoGotMail() const;
+    QString notSentTo(qsizetype message) const;
+    QString summary() const;
     void Timer1_Action();
 
     struct Addressee
@@ -63,10 +65,17 @@ private:
         bool sent = false;
     };
 
+    /// Lines of the summary, and the messages whose refusal they are.
+    struct Said
+    {
+        QString text;
+        std::vector<qsizetype> refused;
+    };
+
     Watch m_watch;
     std::vector<Addressee> m_addressees; // Of this run, in the order of its messages.
     bool m_connectionFailed = false;
-    QString finalmsg;
+    std::vector<Said> finalmsg; // In the order it happened.
     bool emailcomplete = true;
     qint64 timecount = 0;
 

@@ -3,11 +3,16 @@
 #include "platform/Product.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 namespace Dialogs {
@@ -36,33 +41,122 @@ bool run(QDialog& dialog)
     return dialog.exec() == QDialog::Accepted;
 }
 
+// Where the box will stand: over the window that asks.
+QRect roomOnScreen()
+{
+    const QWidget* active = QApplication::activeWindow();
+    const QScreen* screen = active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// A message box grows with its text, past the foot of the screen if need be, and its buttons go with it.
+bool fitsScreen(const QString& text, const QFont& font, const QRect& room)
+{
+    // The narrowest that a box wraps a long text to, and what its margins, buttons and frame take.
+    constexpr int textWidth = 400;
+    constexpr int surround = 160;
+    const QRect area = QFontMetrics(font).boundingRect(QRect(0, 0, textWidth, 0), Qt::TextWordWrap, text);
+    return room.isEmpty() || area.height() + surround <= room.height();
+}
+
+/// A text too long for a message box, in an area that scrolls above buttons that stay on the screen. It
+/// answers as a message box does.
+class LongMessage : public QDialog
+{
+public:
+    LongMessage(const QString& text, const QPixmap& icon, const QRect& room)
+    {
+        setWindowTitle(Product::name);
+        auto* layout = new QVBoxLayout(this);
+        auto* row = new QHBoxLayout;
+        layout->addLayout(row, 1);
+        if (!icon.isNull()) {
+            auto* picture = new QLabel;
+            picture->setPixmap(icon);
+            row->addWidget(picture, 0, Qt::AlignTop);
+        }
+        // Read-only, it leaves Return to the default button.
+        auto* area = new QPlainTextEdit(text);
+        area->setReadOnly(true);
+        area->setTabChangesFocus(true);
+        row->addWidget(area, 1);
+        layout->addWidget(m_buttons = new QDialogButtonBox);
+        connect(m_buttons, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
+            m_clicked = button;
+            accept();
+        });
+
+        // Short of the screen's height, so that a frame and its title bar fit as well.
+        resize(std::min(room.width(), 560), room.height() * 4 / 5);
+        area->setFocus();
+    }
+
+    QPushButton* addButton(const QString& caption, QMessageBox::ButtonRole role)
+    {
+        QPushButton* button = m_buttons->addButton(caption, QDialogButtonBox::ButtonRole(role));
+        button->setAutoDefault(false);
+        return button;
+    }
+    void setDefaultButton(QPushButton* button)
+    {
+        if (button)
+            button->setDefault(true);
+    }
+    void setEscapeButton(QAbstractButton* button) { m_escape = button; }
+    QAbstractButton* clickedButton() const { return m_clicked; }
+
+    // Escape and the close box, as in a message box: its cancel button, or its only one.
+    void reject() override
+    {
+        const QList<QAbstractButton*> buttons = m_buttons->buttons();
+        if (QAbstractButton* escape = m_escape ? m_escape : buttons.size() == 1 ? buttons.first() : nullptr)
+            escape->click();
+    }
+
+private:
+    QDialogButtonBox* m_buttons;
+    QAbstractButton* m_escape = nullptr;
+    QAbstractButton* m_clicked = nullptr;
+};
+
+template <class Box>
+Answer answer(Box& box, const Message& message)
+{
+    const auto addButton = [&box](const QString& caption, QMessageBox::ButtonRole role) {
+        return caption.isEmpty() ? nullptr : box.addButton(caption, role);
+    };
+    QPushButton* action = addButton(message.action, QMessageBox::AcceptRole);
+    QPushButton* cancel = addButton(message.cancel, QMessageBox::RejectRole);
+    QPushButton* alternate = addButton(message.alternate, QMessageBox::DestructiveRole);
+    box.setDefaultButton(action);
+    if (cancel)
+        box.setEscapeButton(cancel);
+
+    run(box);
+    if (box.clickedButton() == action)
+        return Answer::Action;
+    return alternate && box.clickedButton() == alternate ? Answer::Alternate : Answer::Cancel;
+}
+
 class Desktop : public Presenter
 {
 public:
     Answer ask(const Message& message) override
     {
+        const QString text =
+            message.explanation.isEmpty() ? message.text : message.text + "\n\n" + message.explanation;
         QMessageBox box;
         box.setWindowTitle(Product::name);
         box.setIcon(boxIcon(message.icon));
         box.setTextFormat(Qt::PlainText);
         // Not setInformativeText(): that label guesses at markup whatever the box's format is.
-        box.setText(message.explanation.isEmpty() ? message.text
-                                                  : message.text + "\n\n" + message.explanation);
+        box.setText(text);
 
-        const auto addButton = [&box](const QString& caption, QMessageBox::ButtonRole role) {
-            return caption.isEmpty() ? nullptr : box.addButton(caption, role);
-        };
-        QPushButton* action = addButton(message.action, QMessageBox::AcceptRole);
-        QPushButton* cancel = addButton(message.cancel, QMessageBox::RejectRole);
-        QPushButton* alternate = addButton(message.alternate, QMessageBox::DestructiveRole);
-        box.setDefaultButton(action);
-        if (cancel)
-            box.setEscapeButton(cancel);
-
-        run(box);
-        if (box.clickedButton() == action)
-            return Answer::Action;
-        return alternate && box.clickedButton() == alternate ? Answer::Alternate : Answer::Cancel;
+        if (const QRect room = roomOnScreen(); !fitsScreen(text, box.font(), room)) {
+            LongMessage longBox(text, box.iconPixmap(), room);
+            return answer(longBox, message);
+        }
+        return answer(box, message);
     }
 
     QString choosePath(const PathRequest& request) override

@@ -64,8 +64,10 @@ void SmtpClient::work(const std::vector<EmailMessage>& queue)
         }
 
         allSent = false;
-        if (!outcome.refusal.isEmpty())
-            report([this, outcome] { emit serverError(outcome.refusal); });
+        if (!outcome.refusal.isEmpty()) {
+            const qsizetype position = outcome.verdict == Refused ? message - queue.begin() : -1;
+            report([this, outcome, position] { emit serverError(outcome.refusal, position); });
+        }
         if (outcome.verdict == Failed) {
             // A server that went quiet over one message may well take the next.
             const bool goesOn = outcome.code == timedOut && message + 1 != queue.end();

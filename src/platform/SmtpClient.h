@@ -46,9 +46,9 @@ signals:
     /// Of the message that is going out.
     void progress(qint64 bytesSent);
     void messageSent(const QString& subject);
-    /// The server has objected in these words: to a message, and the next one goes all the same, or to
-    /// the login, and failed() follows.
-    void serverError(const QString& text);
+    /// The server has objected in these words: to the message at this position of the queue, and the next
+    /// one goes all the same, or, at -1, to the login, and failed() follows.
+    void serverError(const QString& text, qsizetype message);
 
     /// Every message has been offered to the server.
     void finished(bool allSent);

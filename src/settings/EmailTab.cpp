@@ -32,7 +32,8 @@ bool blankFieldsAreMeant()
 
 } // namespace
 
-EmailTab::EmailTab()
+EmailTab::EmailTab(SideBySide::Starter start)
+    : MailSocket(nullptr, std::move(start))
 {
     Form form(*this);
     EC_MailOption = addRadioButtons(form, {20, 30}, {"LVN Mail", "Other Mail System"});
@@ -44,7 +45,7 @@ EmailTab::EmailTab()
             EC_ManualGroup, &QWidget::setEnabled);
 
     EC_StatusLabel =
-        form.label({}, {20, 100, 190, 44}, {.align = Qt::AlignLeft | Qt::AlignBottom, .multiline = true});
+        form.label({}, {20, 84, 190, 60}, {.align = Qt::AlignLeft | Qt::AlignBottom, .multiline = true});
     EC_MailProgress = form.add<QProgressBar>({20, 150, 190, 14});
     EC_MailProgress->setRange(0, 0);
     EC_MailProgress->hide();
@@ -144,11 +145,13 @@ void EmailTab::showMailEvents()
         if (allSent)
             EC_StatusLabel->setText("Email sent");
     });
-    connect(&MailSocket, &SmtpClient::failed, this, [this](int code) {
+    connect(&MailSocket, &SmtpClient::failed, this, [this](int code, const QString& reason) {
         EC_MailProgress->hide();
+        // The code alone would say "could not connect" too where no thread could be started to try.
         if (!m_refused) {
             EC_StatusLabel->setText("StatusCode: " + QString::number(code)
-                                    + (code == SmtpClient::closedByServer ? " (closed/sent)" : ""));
+                                    + (code == SmtpClient::closedByServer ? " (closed/sent)" : "") + u'\n'
+                                    + reason);
         }
     });
 }

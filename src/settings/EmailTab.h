@@ -13,7 +13,8 @@ class QProgressBar;
 class EmailTab : public SettingsTab
 {
 public:
-    EmailTab();
+    /// `start` gives the test message its thread.
+    explicit EmailTab(SideBySide::Starter start = SideBySide::startThread);
 
     QString save() override;
 

@@ -131,13 +131,19 @@ TEST_F(EmailSpotPDFTest, TheSummaryNamesWhatWasLeftOutOrRefused)
                 EXPECT_EQ(user.messages.size(), 1);
             }
         };
+        const QString title = Globals::CurrentShow->Title;
         EXPECT_THAT(send(window),
                     ElementsAre("Error: 550 No such mailbox", "Error: 552 Mailbox full",
                                 "Spot 2 does not have an associated email address - skipping email\n"
                                 "Check all Spot email addresses!\n"
                                 "Show1_Spot5_Cues_v7.pdf not found - skipping email\n"
                                 "Error: 550 No such mailbox\n"
-                                "Error: 552 Mailbox full\n"));
+                                "Not sent to unknown@a.example: "
+                                    + title
+                                    + "Spot1Cues\n"
+                                      "Error: 552 Mailbox full\n"
+                                      "Not sent to full@a.example: "
+                                    + title + "Spot4Cues\n"));
         EXPECT_THAT(labelsOf(window).filter("All Emails sent"), IsEmpty());
     });
 
@@ -161,8 +167,31 @@ TEST_F(EmailSpotPDFTest, AServerThatRefusesAtLengthIsCutShortAndSaysSo)
 
     // Each box, and the summary that repeats them.
     withMailer([&](QWidget& window) {
-        EXPECT_THAT(send(window), ElementsAre(wordy, rambling, wordy + u'\n' + rambling + u'\n'));
+        EXPECT_THAT(send(window),
+                    ElementsAre(wordy, rambling,
+                                wordy + "\nNot sent to wordy@a.example: HamletSpot1Cues\n" + rambling
+                                    + "\nNot sent to rambling@a.example: HamletSpot2Cues\n"));
     });
+}
+
+TEST_F(EmailSpotPDFTest, EachRefusalNamesWhoseSheetsItKeptBackOnceForAllItsMessages)
+{
+    setAddresses({"unknown@a.example", "ann@a.example", "unknown@b.example", "full@a.example",
+                  "Una <unknown@c.example>"});
+    const SmtpServer server;
+    useOwn(server);
+    withMailer([&](QWidget& window) {
+        EXPECT_THAT(send(window), ElementsAre("Error: 550 No such mailbox", "Error: 550 No such mailbox",
+                                              "Error: 552 Mailbox full", "Error: 550 No such mailbox",
+                                              "Error: 550 No such mailbox\n"
+                                              "Not sent to unknown@a.example: HamletSpot1Cues\n"
+                                              "Not sent to unknown@b.example: HamletSpot3Cues\n"
+                                              "Not sent to Una <unknown@c.example>: HamletSpot5Cues\n"
+                                              "Error: 552 Mailbox full\n"
+                                              "Not sent to full@a.example: HamletSpot4Cues\n"));
+    });
+    ASSERT_EQ(server.messages().size(), 1);
+    EXPECT_THAT(server.messages()[0].recipients, ElementsAre("ann@a.example"));
 }
 
 TEST_F(EmailSpotPDFTest, AFailedConnectionEndsTheRunAndSaysWhy)

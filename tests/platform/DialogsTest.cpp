@@ -5,6 +5,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -67,6 +70,37 @@ TEST_F(DesktopDialogs, ABoxShowsPlainTextAndOnlyItsOwnButtonDiscards)
         press(box, "Don't Save");
     };
     EXPECT_EQ(answer(askToSave, readAndDiscard), Answer::Alternate);
+}
+
+TEST_F(DesktopDialogs, ATextTallerThanTheScreenScrollsAboveButtonsThatStayOnIt)
+{
+    QString names;
+    for (int spot = 1; spot <= 99; ++spot)
+        names += QString("Not sent to spot%1@theatre.example: <b>Hamlet</b>Spot%1Cues\n").arg(spot);
+    const auto askAbout = [&](const QString& cancel) {
+        return [&, cancel] {
+            return ask({.text = "Error: 550", .explanation = names, .icon = Icon::Caution, .cancel = cancel});
+        };
+    };
+
+    const auto readToTheEnd = [&](QWidget& box) {
+        EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
+        const auto* area = box.findChild<QPlainTextEdit*>();
+        ASSERT_TRUE(area);
+        EXPECT_EQ(area->toPlainText(), "Error: 550\n\n" + names);
+        EXPECT_TRUE(area->isReadOnly());
+        EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+        const QAbstractButton& ok = buttonOf(box, "OK");
+        EXPECT_TRUE(box.rect().contains(QRect(ok.mapTo(&box, QPoint()), ok.size())));
+
+        // Return from where the reader is.
+        ASSERT_EQ(box.focusWidget(), area);
+        QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+    };
+    EXPECT_EQ(answer(askAbout("Cancel"), readToTheEnd), Answer::Action);
+    EXPECT_EQ(answer(askAbout("Cancel"), hit(Qt::Key_Escape)), Answer::Cancel);
+    EXPECT_EQ(answer(askAbout("Cancel"), &QWidget::close), Answer::Cancel);
+    EXPECT_EQ(answer(askAbout(""), &QWidget::close), Answer::Action); // The only button, as in any box.
 }
 
 TEST_F(DesktopDialogs, APathComesBackOnlyWhenItSuitsTheRequest)

@@ -29,7 +29,10 @@ protected:
         QObject::connect(&client, &SmtpClient::progress, [this](qint64 bytes) { bytesSent = bytes; });
         QObject::connect(&client, &SmtpClient::messageSent,
                          [this](const QString& subject) { events << "sent " + subject; });
-        QObject::connect(&client, &SmtpClient::serverError, [this](const QString& text) { events << text; });
+        QObject::connect(&client, &SmtpClient::serverError, [this](const QString& text, qsizetype message) {
+            events << text;
+            refusedAt.push_back(message);
+        });
         QObject::connect(&client, &SmtpClient::finished,
                          [this](bool allSent) { end(allSent ? "all sent" : "some refused"); });
         QObject::connect(&client, &SmtpClient::failed, [this](int code, const QString&, bool runGoesOn) {
@@ -47,6 +50,7 @@ protected:
                     std::chrono::seconds patience = SmtpClient::usualPatience)
     {
         events.clear();
+        refusedAt.clear();
         m_ended = false;
         client.send(account, std::move(queue), patience);
         EXPECT_TRUE(waitUntil([this] { return m_ended; }));
@@ -63,6 +67,7 @@ protected:
                           return std::jthread(std::move(body));
                       }};
     QStringList events;
+    std::vector<qsizetype> refusedAt; ///< Of the messages that the server refused, or -1 for the login.
     QString lastReason;
     qint64 bytesSent = 0;
 
@@ -117,6 +122,15 @@ TEST_F(SmtpClientTest, ARefusalSparesTheNextMessageButALostConnectionEndsTheRun)
         run(server.account(),
             {messageTo("unknown@a.example"), messageTo("full@a.example"), messageTo("ann@a.example")}),
         ElementsAre("connected", "550 No such mailbox", "552 Mailbox full", "sent ann", "some refused"));
+    EXPECT_THAT(refusedAt, ElementsAre(0, 1));
+
+    SmtpAccount wrongPassword = server.account();
+    wrongPassword.password = "guess";
+    const QStringList loginRefused =
+        run(wrongPassword, {messageTo("ann@a.example"), messageTo("bob@a.example")});
+    EXPECT_THAT(loginRefused, ElementsAre("connected", _, "failed 67"));
+    EXPECT_TRUE(loginRefused.value(1).startsWith("535 "));
+    EXPECT_THAT(refusedAt, ElementsAre(-1));
     EXPECT_THAT(
         run(server.account(),
             {messageTo("bob@a.example"), messageTo("hangup@a.example"), messageTo("cy@a.example")}),

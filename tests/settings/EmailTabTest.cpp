@@ -1,7 +1,11 @@
+#include "settings/EmailTab.h"
+
 #include "SettingsFixture.h"
 #include "support/SmtpServer.h"
 
 #include <QProgressBar>
+
+#include <system_error>
 
 using testing::AllOf;
 using testing::Contains;
@@ -104,11 +108,29 @@ TEST_F(EmailTabTest, ABrokenConnectionShowsItsCode)
     SmtpServer server;
     openWithOwnServer(server);
     ASSERT_TRUE(runTest("hangup@theatre.example"));
-    EXPECT_EQ(status(), "StatusCode: 56 (closed/sent)");
+    EXPECT_EQ(status(), "StatusCode: 56 (closed/sent)\nFailure when receiving data from the peer");
 
     server.stop();
     ASSERT_TRUE(runTest("spot1@theatre.example"));
-    EXPECT_EQ(status(), "StatusCode: 7");
+    EXPECT_EQ(status(), "StatusCode: 7\nCouldn't connect to server");
+    EXPECT_THAT(user.messages, IsEmpty());
+}
+
+TEST_F(EmailTabTest, AMachineWithNoThreadToGiveIsNotTakenForAServerThatIsAway)
+{
+    Globals::EMailConfig.Provider = EC_Config::Account::OwnServer;
+    Globals::EMailConfig.Server = "127.0.0.1";
+    EmailTab tab([](std::function<void()>) -> std::jthread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    tab.show();
+    for (QLabel* caption : tab.findChildren<QLabel*>()) {
+        if (caption->text() == "Test Email Account")
+            typeInto(*caption->buddy(), "spot1@theatre.example");
+    }
+    press(tab, "Test Email");
+    ASSERT_TRUE(waitUntil([&] { return !tab.findChild<QProgressBar*>()->isVisible(); }));
+    EXPECT_THAT(labelsOf(tab), Contains("StatusCode: 7\nNo thread could be started for the mail"));
     EXPECT_THAT(user.messages, IsEmpty());
 }
 

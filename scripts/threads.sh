@@ -38,9 +38,10 @@ if ! onlyTheRaceOnPurpose race_canary; then
 fi
 grep "^SUMMARY: " "$output"
 
-# What a test did may blind the sanitizer to what comes after it, such as a child that runs in the program's
-# memory until it runs its command (which is why the tests start no other program through QProcess). So each
-# program races on purpose once more after its tests.
+# What a test did may blind the sanitizer to all that comes after it in the same program: a child that QProcess
+# starts, for one, runs in the program's memory until it runs its command. The tests start other programs
+# through posix_spawn instead, and the sanitizer ends a program that forks once it has threads. So each
+# program races on purpose once more after its tests, whatever their order.
 export LUMIVANE_RACE_AFTER_TESTS=1
 failed=0
 for program in test_platform test_pdf_jobs test_transfer; do

@@ -9,22 +9,49 @@ cmake --build --preset threads -- -j"$(nproc)"
 
 # The libraries built without the sanitizer hand data between threads under locks and atomics that it cannot
 # see, so it leaves their own accesses alone; ours it still checks, even those made inside a Qt call.
-# A child that QProcess starts shares the program's memory until it runs its command, and the sanitizer takes
-# it for a fork after which no thread may start; it is neither.
-export TSAN_OPTIONS="ignore_noninstrumented_modules=1 suppressions=$PWD/scripts/threads.supp die_after_fork=0"
+export TSAN_OPTIONS="ignore_noninstrumented_modules=1 suppressions=$PWD/scripts/threads.supp"
 
-# A race on purpose, under the same options: unless it is reported, the passes below would prove nothing.
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+
+# A race on purpose (tests/threads/RaceOnPurpose.cpp) under the same options: unless it is reported, and
+# nothing else is, a pass would prove nothing.
+onlyTheRaceOnPurpose() {
+    local reports
+    reports=$(grep "^SUMMARY: ThreadSanitizer: " "$output" || true)
+    if ! grep -q "^SUMMARY: ThreadSanitizer: data race .*/tests/threads/RaceOnPurpose.cpp:" <<<"$reports"; then
+        echo "$1: the race on purpose went unreported, so a race in our own code would too." >&2
+        return 1
+    fi
+    if (($(wc -l <<<"$reports") > 1)); then
+        echo "$1: ThreadSanitizer reported more than the race on purpose:" >&2
+        grep -v "/tests/threads/RaceOnPurpose.cpp:" <<<"$reports" >&2
+        return 1
+    fi
+}
+
 echo "== race_canary, whose race must be reported"
-status=0
-report=$(build/threads/race_canary 2>&1) || status=$?
-if ((status == 0)) || ! grep -q "^SUMMARY: ThreadSanitizer: data race .*/RaceCanary.cpp:" <<<"$report"; then
-    printf '%s\n' "$report"
-    echo "The race in tests/threads/RaceCanary.cpp went unreported, so a race in our own code would too." >&2
+build/threads/race_canary >"$output" 2>&1 || true
+if ! onlyTheRaceOnPurpose race_canary; then
+    cat "$output"
     exit 1
 fi
-grep "^SUMMARY: " <<<"$report"
+grep "^SUMMARY: " "$output"
 
+# What a test did may blind the sanitizer to all that comes after it in the same program: a child that QProcess
+# starts, for one, runs in the program's memory until it runs its command. The tests start other programs
+# through posix_spawn instead, and the sanitizer ends a program that forks once it has threads. So each
+# program races on purpose once more after its tests, whatever their order.
+export LUMIVANE_RACE_AFTER_TESTS=1
+failed=0
 for program in test_platform test_pdf_jobs test_transfer; do
-    echo "== $program"
-    "build/threads/$program" "$@"
+    echo "== $program, after whose tests the race must be reported"
+    "build/threads/$program" "$@" 2>&1 | tee "$output" || true
+    if ! grep -q "^The tests ended with status 0;" "$output"; then
+        echo "$program: the tests failed, or did not end." >&2
+        failed=1
+    elif ! onlyTheRaceOnPurpose "$program"; then
+        failed=1
+    fi
 done
+exit "$failed"

@@ -81,9 +81,28 @@ void SmtpClient::work(const std::vector<EmailMessage>& queue)
 
 void SmtpClient::report(std::function<void()> event)
 {
-    const auto unlessCancelled = [this, run = m_run, event = std::move(event)] {
-        if (run == m_run)
-            event();
-    };
-    QMetaObject::invokeMethod(this, unlessCancelled, Qt::QueuedConnection);
+    {
+        const std::scoped_lock lock(m_reportsLock);
+        m_reports.emplace_back(m_run, std::move(event));
+    }
+    // By name, so that nothing of ours rides in Qt's queue: ThreadSanitizer cannot see the lock under which
+    // Qt hands a queued call to this thread, and would take what a call made of a lambda carries for a race.
+    QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
+}
+
+void SmtpClient::deliver()
+{
+    // One at a time, so that the order holds when a report is heard in an event loop of its own.
+    for (;;) {
+        std::pair<int, std::function<void()>> next;
+        {
+            const std::scoped_lock lock(m_reportsLock);
+            if (m_reports.empty())
+                return;
+            next = std::move(m_reports.front());
+            m_reports.pop_front();
+        }
+        if (next.first == m_run)
+            next.second();
+    }
 }

@@ -7,8 +7,10 @@
 #include <QObject>
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 class SmtpSession;
@@ -59,10 +61,14 @@ signals:
 private:
     void work(const std::vector<EmailMessage>& queue);
     void report(std::function<void()> event);
+    Q_INVOKABLE void deliver();
 
     // The worker reads these two, and they change only while there is none.
     std::unique_ptr<SmtpSession> m_session;
     int m_run = 0;
     SideBySide::Starter m_start;
     std::jthread m_worker;
+    /// What the worker has reported and the window has not yet heard, each with the run it came from.
+    std::deque<std::pair<int, std::function<void()>>> m_reports;
+    std::mutex m_reportsLock;
 };

@@ -1,20 +1,19 @@
 #include "support/PdfReader.h"
 
 #include "support/AppTest.h"
+#include "support/Spawn.h"
 
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
 
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <vector>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
-// Not through QProcess: until the tool starts, its child runs in this program's memory and through
-// ThreadSanitizer's hooks, which then misses the locks taken afterwards. posix_spawn's child does neither.
 QByteArray run(const QString& tool, const QStringList& arguments)
 {
     QTemporaryFile output;
@@ -23,24 +22,11 @@ QByteArray run(const QString& tool, const QStringList& arguments)
         ADD_FAILURE() << "No room for the output of " << qPrintable(tool);
         return {};
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output.handle(), STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errors.handle(), STDERR_FILENO);
-    std::vector<QByteArray> words{tool.toLocal8Bit()};
-    for (const QString& argument : arguments)
-        words.push_back(argument.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    pid_t child = 0;
-    const int started = posix_spawnp(&child, argv.front(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t child =
+        spawn(tool, arguments, {{output.handle(), STDOUT_FILENO}, {errors.handle(), STDERR_FILENO}});
     int status = 0;
-    EXPECT_EQ(started, 0) << qPrintable(tool);
-    if (started == 0) {
+    EXPECT_NE(child, -1) << qPrintable(tool) << ": " << std::strerror(errno);
+    if (child != -1) {
         EXPECT_EQ(waitpid(child, &status, 0), child) << qPrintable(tool);
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)

@@ -1,10 +1,22 @@
 #include "support/SmtpServer.h"
 
 #include "support/AppTest.h"
+#include "support/Spawn.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -34,13 +46,26 @@ SmtpServer::SmtpServer(Security security)
     : m_security(security)
 {
     // Into a file, so that what the server has answered is on record without an event loop.
-    m_process.setStandardOutputFile(m_folder.filePath("events"));
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QFile output(m_folder.filePath("events"));
+    std::array<int, 2> input{};
+    if (!output.open(QIODevice::WriteOnly) || ::pipe2(input.data(), O_CLOEXEC) != 0)
+        throw std::runtime_error("no room for the mail server's input and output");
     // Debian's own Python has aiosmtpd; the first on the path may not.
-    m_process.start("/usr/bin/python3", {QCoreApplication::applicationDirPath() + "/smtp_server.py",
-                                         modes[int(security)], m_folder.path()});
-    if (!waitUntil([this] { return !events("listening").isEmpty(); }, 60000))
+    m_process = spawn(
+        "/usr/bin/python3",
+        {QCoreApplication::applicationDirPath() + "/smtp_server.py", modes[int(security)], m_folder.path()},
+        {{input[0], STDIN_FILENO}, {output.handle(), STDOUT_FILENO}});
+    const int reason = errno;
+    ::close(input[0]);
+    m_input = input[1];
+    if (m_process == -1) {
+        stop();
+        throw std::runtime_error(std::string("the mail server did not start: ") + std::strerror(reason));
+    }
+    if (!waitUntil([this] { return !events("listening").isEmpty(); }, 60000)) {
+        stop();
         throw std::runtime_error("the mail server did not start");
+    }
     m_port = events("listening").first().value("port").toInt();
 }
 
@@ -51,8 +76,15 @@ SmtpServer::~SmtpServer()
 
 void SmtpServer::stop()
 {
-    m_process.kill();
-    m_process.waitForFinished();
+    if (m_process != -1) {
+        ::kill(m_process, SIGKILL);
+        ::waitpid(m_process, nullptr, 0);
+        m_process = -1;
+    }
+    if (m_input != -1) {
+        ::close(m_input);
+        m_input = -1;
+    }
 }
 
 SmtpAccount SmtpServer::account() const

@@ -5,8 +5,9 @@
 
 #include <QJsonObject>
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/types.h>
 
 /// A message as the server has decoded it.
 struct ReceivedMail
@@ -34,6 +35,8 @@ public:
     /// Returns when the server is listening.
     explicit SmtpServer(Security security = Security::StartTls);
     ~SmtpServer();
+    SmtpServer(const SmtpServer&) = delete;
+    SmtpServer& operator=(const SmtpServer&) = delete;
 
     /// From now on nobody listens at its port.
     void stop();
@@ -57,6 +60,7 @@ private:
 
     Security m_security;
     QTemporaryDir m_folder;
-    QProcess m_process;
+    pid_t m_process = -1;
+    int m_input = -1; ///< The server runs until it is closed, so that it ends with this program.
     int m_port = 0;
 };

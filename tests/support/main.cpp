@@ -1,10 +1,13 @@
 #include "platform/Appearance.h"
+#include "threads/RaceOnPurpose.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <cstdio>
 
 // Fontconfig keeps its configuration until the process ends.
 extern "C" const char* __lsan_default_suppressions()
@@ -38,5 +41,15 @@ int main(int argc, char* argv[])
             if (!text.startsWith("This plugin does not support"))
                 print(type, context, text);
         });
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+
+    // For scripts/threads.sh, which insists that ThreadSanitizer still sees a race after all that the tests
+    // did in this process, and reads from here whether they passed: once the race has been reported, the
+    // sanitizer's exit status stands for both.
+    if (qEnvironmentVariableIsSet("LUMIVANE_RACE_AFTER_TESTS")) {
+        std::printf("The tests ended with status %d; a race on purpose follows.\n", result);
+        std::fflush(stdout);
+        raceOnPurpose();
+    }
+    return result;
 }

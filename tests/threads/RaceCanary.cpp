@@ -1,55 +1,13 @@
-// A data race on purpose, for scripts/threads.sh alone: if ThreadSanitizer, with the options and suppressions
-// that the tests run under, does not report it, a race in our own code would go unreported too, and the
-// thread checks would pass without having looked.
-//
-// Its two sides are placed the way a sheet job's are. The run starts from an event, as Create PDF does, so
-// that every stack passes through Qt; a task writes on one of SideBySide's threads, and the waiting thread
-// reads inside a Qt call while it breathes. Nothing orders the two.
+// The race on purpose in a fresh process, for scripts/threads.sh alone: it tells a sanitizer that sees
+// nothing at all from one that the tests before it have blinded.
 
-#include "platform/SideBySide.h"
+#include "threads/RaceOnPurpose.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
-#include <QTimer>
-
-#include <atomic>
-#include <cstdio>
-#include <thread>
-
-namespace {
-
-int unguarded = 0;
-int seenByCaller = 0;
-
-void raceOnce(QObject& context)
-{
-    // Relaxed, so that ThreadSanitizer takes no order from it; it only keeps the task alive until the
-    // waiting thread has read.
-    std::atomic<bool> read = false;
-    SideBySide crew(
-        [&] {
-            QMetaObject::invokeMethod(
-                &context, [] { seenByCaller = unguarded; }, Qt::DirectConnection);
-            read.store(true, std::memory_order_relaxed);
-        },
-        1);
-    crew.run(1, [&](std::size_t) {
-        unguarded = 1;
-        while (!read.load(std::memory_order_relaxed))
-            std::this_thread::yield();
-    });
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
-    QTimer::singleShot(0, &application, [&application] {
-        raceOnce(application);
-        QCoreApplication::quit();
-    });
-    const int result = QCoreApplication::exec();
-    std::printf("The waiting thread read %d\n", seenByCaller);
-    return result;
+    const QCoreApplication application(argc, argv);
+    raceOnPurpose();
+    return 0;
 }

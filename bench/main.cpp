@@ -1,6 +1,7 @@
 #include "Bench.h"
 #include "data/DataBaseModule.h"
 #include "platform/Appearance.h"
+#include "platform/PoolThreads.h"
 #include "state/Globals.h"
 
 #include <QApplication>
@@ -168,6 +169,7 @@ int main(int argc, char* argv[])
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(count, arguments.data());
+    PoolThreads::keep(); // As the program paints.
     Appearance::install();
     if (!DataBaseModule::OpenLVNDB())
         return 1;

@@ -7,6 +7,7 @@
 #include "platform/Appearance.h"
 #include "platform/LiveObjects.h"
 #include "platform/Paths.h"
+#include "platform/PoolThreads.h"
 #include "platform/Product.h"
 #include "ui/common/Pictures.h"
 
@@ -19,6 +20,7 @@ App::App(int& argc, char** argv)
     setApplicationVersion(Globals::Version);
     setOrganizationName(Product::maker);
     setDesktopFileName("lumivane");
+    PoolThreads::keep(); // Before anything is painted, while the machine still gives threads.
     setFailureHandlers({
         .endProgram = &App::endProgram,
         .unhandledException = std::bind_front(&LastResort::Event_UnhandledException, &m_lastResort),

@@ -33,14 +33,15 @@ ViewSpotPDF::ViewSpotPDF(RowId pdfListID)
 void ViewSpotPDF::DoJob()
 {
     QString finalmsg = ourPDFList.ID == 0 ? "Opps, we couldn't find your PDF information" : "";
+    bool opening = true;
     for (const SheetFormat format : m_formats.ticked())
-        finalmsg += DoJobDetail(format);
+        finalmsg += DoJobDetail(format, opening);
     if (!finalmsg.isEmpty())
         Dialogs::tell(finalmsg);
     close();
 }
 
-QString ViewSpotPDF::DoJobDetail(SheetFormat format) const
+QString ViewSpotPDF::DoJobDetail(SheetFormat format, bool& opening) const
 {
     QString notes;
     QString lastOpened;
@@ -52,8 +53,9 @@ QString ViewSpotPDF::DoJobDetail(SheetFormat format) const
             PdfFiles::sheet(ourPDFList.ShowID, ourPDFList.CueVersion, SpotGroup->spots(), position, format);
         if (const QFileInfo file(path); !file.isFile())
             notes += file.fileName() + " not found - skipping view\n";
-        else if (std::exchange(lastOpened, path) != path) // Spots that share a sheet are neighbours.
-            Dialogs::openFile(path);
+        else if (opening
+                 && std::exchange(lastOpened, path) != path) // Spots that share a sheet are neighbours.
+            opening = Dialogs::openFile(path);
     }
     return notes;
 }

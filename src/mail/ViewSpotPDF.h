@@ -15,8 +15,9 @@ public:
 
 private:
     void DoJob();
-    /// Gives a note for each ticked spot whose sheet is missing.
-    QString DoJobDetail(SheetFormat format) const;
+    /// Gives a note for each ticked spot whose sheet is missing. Turns `opening` off once a sheet could not
+    /// be opened: the user has been told, and the next would fare no better.
+    QString DoJobDetail(SheetFormat format, bool& opening) const;
 
     PDFLists ourPDFList;
     FormatBoxes m_formats;

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -187,11 +188,21 @@ public:
         return run(dialog) ? std::optional(dialog.selectedColor()) : std::nullopt;
     }
 
-    void open(const QUrl& url) override { QDesktopServices::openUrl(url); }
+    bool open(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
 Desktop desktop;
 Presenter* presenter = &desktop;
+
+// The system says no more than that it started nothing; a machine short of processes is the likely cause.
+bool handOver(const QUrl& url, const QString& name)
+{
+    if (presenter->open(url))
+        return true;
+    ask({.text = Product::name + " could not open " + name + ": no program could be started to show it.",
+         .icon = Icon::Caution});
+    return false;
+}
 
 } // namespace
 
@@ -220,14 +231,14 @@ std::optional<QColor> chooseColour(const QColor& current, const QString& title)
     return presenter->chooseColour(current, title);
 }
 
-void openFile(const QString& path)
+bool openFile(const QString& path)
 {
-    presenter->open(QUrl::fromLocalFile(path));
+    return handOver(QUrl::fromLocalFile(path), QFileInfo(path).fileName());
 }
 
-void openAddress(const QString& address)
+bool openAddress(const QString& address)
 {
-    presenter->open(QUrl(address));
+    return handOver(QUrl(address), address);
 }
 
 void attachToActiveWindow(QWidget& window)

@@ -46,9 +46,10 @@ bool confirm(const QString& text);
 QString choosePath(const PathRequest& request);
 std::optional<QColor> chooseColour(const QColor& current, const QString& title);
 
-/// Hands a file or a web address to the system's default application.
-void openFile(const QString& path);
-void openAddress(const QString& address);
+/// Hands a file or a web address to the system's default application. When none can be started, as on a
+/// machine that gives no new process, the user is told so, and the result is false.
+bool openFile(const QString& path);
+bool openAddress(const QString& address);
 
 /// Keeps a modal window above the active one without making it that window's child, so that it
 /// can live on the stack whatever closes meanwhile.
@@ -62,7 +63,8 @@ public:
     virtual Answer ask(const Message& message) = 0;
     virtual QString choosePath(const PathRequest& request) = 0;
     virtual std::optional<QColor> chooseColour(const QColor& current, const QString& title) = 0;
-    virtual void open(const QUrl& url) = 0;
+    /// False when no program could be started to show it.
+    virtual bool open(const QUrl& url) = 0;
 };
 
 /// Null brings the desktop back.

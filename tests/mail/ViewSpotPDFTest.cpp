@@ -37,6 +37,19 @@ TEST_F(ViewSpotPDFTest, OpensEachTickedSheetOnceAndNamesTheMissing)
         ElementsAre(QString("Show1_Spot5_multi2_Cues_v7.pdf not found - skipping view\n").repeated(2)));
 }
 
+TEST_F(ViewSpotPDFTest, AViewerThatCannotStartIsSaidOnceAndNoMoreSheetsAreTried)
+{
+    user.opens = false;
+    view(storeVersion(1 | 2 | 8), [](QWidget& window) {
+        for (const char* caption : {"One Spot", "Three Spots", "1", "View"})
+            press(window, caption);
+    });
+    EXPECT_THAT(user.opened, ElementsAre(url("Spot1_multi2_Cues_v7")));
+    EXPECT_THAT(user.messages,
+                ElementsAre("Lumivane could not open Show1_Spot1_multi2_Cues_v7.pdf: no program "
+                            "could be started to show it."));
+}
+
 TEST_F(ViewSpotPDFTest, AVersionThatIsGoneOpensNothing)
 {
     view(42, [](QWidget& window) {

@@ -73,9 +73,10 @@ std::optional<QColor> ScriptedUser::chooseColour(const QColor&, const QString&)
     return takeFirst(colours);
 }
 
-void ScriptedUser::open(const QUrl& url)
+bool ScriptedUser::open(const QUrl& url)
 {
     opened << url;
+    return opens;
 }
 
 AppTest::AppTest()

@@ -30,6 +30,7 @@ public:
     Dialogs::Message lastMessage;
     Dialogs::PathRequest lastPathRequest;
     QList<QUrl> opened;
+    bool opens = true; ///< False as a system that starts no program to show a file.
 
     /// The messages since the last call.
     QStringList takeMessages() { return std::exchange(messages, {}); }
@@ -37,7 +38,7 @@ public:
     Dialogs::Answer ask(const Dialogs::Message& message) override;
     QString choosePath(const Dialogs::PathRequest& request) override;
     std::optional<QColor> chooseColour(const QColor& current, const QString& title) override;
-    void open(const QUrl& url) override;
+    bool open(const QUrl& url) override;
 };
 
 /// A fresh program: an empty data folder, a real encrypted database, default settings and a scripted user.

@@ -12,6 +12,11 @@
 
 namespace {
 
+// At file scope, so that the pieces carry nothing across Qt's hand-over, which the thread checks cannot see.
+QSemaphore running;
+QSemaphore go;
+QSemaphore finished;
+
 int threadsOfThisProgram()
 {
     return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
@@ -30,11 +35,8 @@ TEST(PoolThreadsTest, AFullLoadLaterRunsOnThreadsStartedBefore)
     const int threads = threadsOfThisProgram();
 
     const int count = pool.maxThreadCount();
-    QSemaphore running;
-    QSemaphore go;
-    QSemaphore finished;
     for (int piece = 0; piece < count; ++piece) {
-        pool.start([&] {
+        pool.start([] {
             running.release();
             go.tryAcquire(1, 10000);
             finished.release();

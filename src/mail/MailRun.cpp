@@ -74,9 +74,10 @@ void MailRun::MailSocket_ServerError(const QString& text, qsizetype message)
 {
     MailProgress->hide();
     const QString line = "Error: " + text + u'\n';
+    const bool named = message >= 0 && message < std::ssize(m_addressees);
     // Among many messages the server's words alone do not say whose sheets they kept back. A server tends
     // to refuse in the same words again, and those are said once, with every message they concern.
-    if (m_addressees.size() < 2 || message < 0 || message >= std::ssize(m_addressees)) {
+    if (m_addressees.size() < 2 || !named) {
         finalmsg.push_back({line});
     } else if (const auto same = std::ranges::find_if(
                    finalmsg, [&](const Said& said) { return !said.refused.empty() && said.text == line; });
@@ -85,7 +86,8 @@ void MailRun::MailSocket_ServerError(const QString& text, qsizetype message)
     } else {
         finalmsg.push_back({line, {message}});
     }
-    emit refused("Error: " + text);
+    // The box at the time says whose sheets were kept back as well, so that nobody waits for the summary.
+    emit refused("Error: " + text + (named ? u'\n' + notSentTo(message).chopped(1) : QString()));
 }
 
 void MailRun::MailSocket_MessageSent(const QString& subject)

@@ -132,18 +132,20 @@ TEST_F(EmailSpotPDFTest, TheSummaryNamesWhatWasLeftOutOrRefused)
             }
         };
         const QString title = Globals::CurrentShow->Title;
-        EXPECT_THAT(send(window),
-                    ElementsAre("Error: 550 No such mailbox", "Error: 552 Mailbox full",
-                                "Spot 2 does not have an associated email address - skipping email\n"
-                                "Check all Spot email addresses!\n"
-                                "Show1_Spot5_Cues_v7.pdf not found - skipping email\n"
-                                "Error: 550 No such mailbox\n"
-                                "Not sent to unknown@a.example: "
-                                    + title
-                                    + "Spot1Cues\n"
-                                      "Error: 552 Mailbox full\n"
-                                      "Not sent to full@a.example: "
-                                    + title + "Spot4Cues\n"));
+        EXPECT_THAT(
+            send(window),
+            ElementsAre("Error: 550 No such mailbox\nNot sent to unknown@a.example: " + title + "Spot1Cues",
+                        "Error: 552 Mailbox full\nNot sent to full@a.example: " + title + "Spot4Cues",
+                        "Spot 2 does not have an associated email address - skipping email\n"
+                        "Check all Spot email addresses!\n"
+                        "Show1_Spot5_Cues_v7.pdf not found - skipping email\n"
+                        "Error: 550 No such mailbox\n"
+                        "Not sent to unknown@a.example: "
+                            + title
+                            + "Spot1Cues\n"
+                              "Error: 552 Mailbox full\n"
+                              "Not sent to full@a.example: "
+                            + title + "Spot4Cues\n"));
         EXPECT_THAT(labelsOf(window).filter("All Emails sent"), IsEmpty());
     });
 
@@ -168,7 +170,8 @@ TEST_F(EmailSpotPDFTest, AServerThatRefusesAtLengthIsCutShortAndSaysSo)
     // Each box, and the summary that repeats them.
     withMailer([&](QWidget& window) {
         EXPECT_THAT(send(window),
-                    ElementsAre(wordy, rambling,
+                    ElementsAre(wordy + "\nNot sent to wordy@a.example: HamletSpot1Cues",
+                                rambling + "\nNot sent to rambling@a.example: HamletSpot2Cues",
                                 wordy + "\nNot sent to wordy@a.example: HamletSpot1Cues\n" + rambling
                                     + "\nNot sent to rambling@a.example: HamletSpot2Cues\n"));
     });
@@ -181,14 +184,18 @@ TEST_F(EmailSpotPDFTest, EachRefusalNamesWhoseSheetsItKeptBackOnceForAllItsMessa
     const SmtpServer server;
     useOwn(server);
     withMailer([&](QWidget& window) {
-        EXPECT_THAT(send(window), ElementsAre("Error: 550 No such mailbox", "Error: 550 No such mailbox",
-                                              "Error: 552 Mailbox full", "Error: 550 No such mailbox",
-                                              "Error: 550 No such mailbox\n"
-                                              "Not sent to unknown@a.example: HamletSpot1Cues\n"
-                                              "Not sent to unknown@b.example: HamletSpot3Cues\n"
-                                              "Not sent to Una <unknown@c.example>: HamletSpot5Cues\n"
-                                              "Error: 552 Mailbox full\n"
-                                              "Not sent to full@a.example: HamletSpot4Cues\n"));
+        EXPECT_THAT(
+            send(window),
+            ElementsAre("Error: 550 No such mailbox\nNot sent to unknown@a.example: HamletSpot1Cues",
+                        "Error: 550 No such mailbox\nNot sent to unknown@b.example: HamletSpot3Cues",
+                        "Error: 552 Mailbox full\nNot sent to full@a.example: HamletSpot4Cues",
+                        "Error: 550 No such mailbox\nNot sent to Una <unknown@c.example>: HamletSpot5Cues",
+                        "Error: 550 No such mailbox\n"
+                        "Not sent to unknown@a.example: HamletSpot1Cues\n"
+                        "Not sent to unknown@b.example: HamletSpot3Cues\n"
+                        "Not sent to Una <unknown@c.example>: HamletSpot5Cues\n"
+                        "Error: 552 Mailbox full\n"
+                        "Not sent to full@a.example: HamletSpot4Cues\n"));
     });
     ASSERT_EQ(server.messages().size(), 1);
     EXPECT_THAT(server.messages()[0].recipients, ElementsAre("ann@a.example"));

@@ -53,9 +53,8 @@ QString ViewSpotPDF::DoJobDetail(SheetFormat format, bool& opening) const
             PdfFiles::sheet(ourPDFList.ShowID, ourPDFList.CueVersion, SpotGroup->spots(), position, format);
         if (const QFileInfo file(path); !file.isFile())
             notes += file.fileName() + " not found - skipping view\n";
-        else if (opening
-                 && std::exchange(lastOpened, path) != path) // Spots that share a sheet are neighbours.
-            opening = Dialogs::openFile(path);
+        else if (opening && std::exchange(lastOpened, path) != path)
+            opening = Dialogs::openFile(path); // Once for spots that share a sheet, which are neighbours.
     }
     return notes;
 }

@@ -5,6 +5,7 @@
 #include "state/Globals.h"
 #include "support/AppTest.h"
 #include "support/FakeDesk.h"
+#include "support/Refusals.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,7 +21,6 @@
 #include <unistd.h>
 
 #include <random>
-#include <system_error>
 #include <thread>
 
 using testing::ElementsAre;
@@ -65,14 +65,7 @@ protected:
     Link link = Link::Off;
     QStringList cues;
     int threadsRefused = 0; ///< So many look-ups of a name find the machine without a thread to give.
-    DeskFollower follower{quickKeepAlive, [this](std::function<void()> body) {
-                              if (threadsRefused > 0) {
-                                  --threadsRefused;
-                                  throw std::system_error(
-                                      std::make_error_code(std::errc::resource_unavailable_try_again));
-                              }
-                              return std::jthread(std::move(body));
-                          }};
+    DeskFollower follower{quickKeepAlive, startingUnless(threadsRefused)};
 };
 
 class OnEachWire : public DeskFollowerTest, public testing::WithParamInterface<DeskWire>

@@ -1,14 +1,13 @@
 #include "platform/SmtpClient.h"
 
 #include "support/AppTest.h"
+#include "support/Refusals.h"
 #include "support/SmtpServer.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
-
-#include <system_error>
 
 namespace {
 
@@ -58,14 +57,7 @@ protected:
     }
 
     int threadsRefused = 0; ///< So many runs find the machine without a thread to give.
-    SmtpClient client{nullptr, [this](std::function<void()> body) {
-                          if (threadsRefused > 0) {
-                              --threadsRefused;
-                              throw std::system_error(
-                                  std::make_error_code(std::errc::resource_unavailable_try_again));
-                          }
-                          return std::jthread(std::move(body));
-                      }};
+    SmtpClient client{nullptr, startingUnless(threadsRefused)};
     QStringList events;
     std::vector<qsizetype> refusedAt; ///< Of the messages that the server refused, or -1 for the login.
     QString lastReason;

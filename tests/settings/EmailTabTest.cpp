@@ -1,11 +1,10 @@
 #include "settings/EmailTab.h"
 
 #include "SettingsFixture.h"
+#include "support/Refusals.h"
 #include "support/SmtpServer.h"
 
 #include <QProgressBar>
-
-#include <system_error>
 
 using testing::AllOf;
 using testing::Contains;
@@ -120,9 +119,7 @@ TEST_F(EmailTabTest, AMachineWithNoThreadToGiveIsNotTakenForAServerThatIsAway)
 {
     Globals::EMailConfig.Provider = EC_Config::Account::OwnServer;
     Globals::EMailConfig.Server = "127.0.0.1";
-    EmailTab tab([](std::function<void()>) -> std::jthread {
-        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-    });
+    EmailTab tab(startingNone());
     tab.show();
     for (QLabel* caption : tab.findChildren<QLabel*>()) {
         if (caption->text() == "Test Email Account")

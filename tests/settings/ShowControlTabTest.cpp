@@ -1,10 +1,9 @@
 #include "SettingsFixture.h"
 #include "settings/LinkTester.h"
 #include "support/FakeDesk.h"
+#include "support/Refusals.h"
 
 #include <QPlainTextEdit>
-
-#include <system_error>
 
 using testing::IsEmpty;
 
@@ -176,9 +175,7 @@ TEST_F(ShowControlTabTest, ADeskNameWithoutAThreadToLookItUpIsLoggedWithItsReaso
         xSC_Config settings = FakeDesk(wire).settings();
         settings.ConsoleNameIP = "localhost";
         QString logged;
-        LinkTester test([](const std::function<void()>&) -> std::jthread {
-            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-        });
+        LinkTester test(startingNone());
         QObject::connect(&test, &LinkTester::logged, [&](const QString& text) { logged += text; });
         test.start(settings);
         EXPECT_TRUE(waitUntil([&] { return logged.contains("\n >>>/eos/ping Comms Error!! <<<\n"); }));

@@ -5,6 +5,7 @@
 #include "data/Finders.h"
 #include "state/Globals.h"
 #include "support/AppTest.h"
+#include "support/Refusals.h"
 #include "support/Widgets.h"
 
 #include <QComboBox>
@@ -12,7 +13,6 @@
 #include <QRegularExpression>
 
 #include <span>
-#include <system_error>
 
 using namespace DataBaseModule;
 using testing::ElementsAre;
@@ -56,12 +56,8 @@ protected:
 
     const QString select = "Select Import File";
     const Shows& show = loadSampleShow({.scenes = 3});
-    bool threadsRefused = false; ///< As on a machine that has none to give.
-    ImportSceneWindow window{[this](std::function<void()> body) {
-        if (threadsRefused)
-            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-        return std::jthread(std::move(body));
-    }};
+    int threadsRefused = 0; ///< So many starts find the machine without a thread to give.
+    ImportSceneWindow window{startingUnless(threadsRefused)};
 };
 
 TEST_F(DeskImport, CsvBecomesScenesAndCuesWithOneEmptyDetailAndTheWindowCloses)
@@ -162,14 +158,13 @@ TEST_F(DeskImport, ClosingHalfWayRollsBack)
 TEST_F(DeskImport, NoThreadToReadTheFileRefusesTheImportAndTheNextTryCanWork)
 {
     const QStringList before = allRows(db());
-    threadsRefused = true;
+    threadsRefused = 1;
     run(deskCsv);
     EXPECT_EQ(status(), "No thread could be started to read the file.");
     EXPECT_TRUE(isReady());
     EXPECT_FALSE(db().MultiTransaction());
     EXPECT_EQ(allRows(db()), before);
 
-    threadsRefused = false;
     run(deskCsv);
     EXPECT_EQ(status(), "Import complete ...");
     EXPECT_EQ(imported(), "101:Import 102:0.5 103:Prologue 104:1 105:2 106:Café 107:10");

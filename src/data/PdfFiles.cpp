@@ -28,6 +28,16 @@ QString versionFolder(RowId showID, qint64 version)
     return OurPDFShowBaseDir(showID) + "/V" + QString::number(version);
 }
 
+std::optional<qint64> versionOfFolder(const QString& name)
+{
+    bool isNumber = false;
+    const qint64 version = name.startsWith(u'V') ? name.mid(1).toLongLong(&isNumber) : 0;
+    // "V03" or "V 3" is nobody's version, though it reads as one.
+    if (!isNumber || "V" + QString::number(version) != name)
+        return std::nullopt;
+    return version;
+}
+
 QString unfinishedFolder(RowId showID)
 {
     return OurPDFShowBaseDir(showID) + "/unfinished";

@@ -3,6 +3,7 @@
 #include "data/Records.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 enum class SheetFormat { OneSpot, TwoSpots, ThreeSpots, CheatSheet };
@@ -31,6 +32,8 @@ QString OurPDFBaseDir();
 QString OurPDFShowDirName(RowId showID);
 QString OurPDFShowBaseDir(RowId showID);
 QString versionFolder(RowId showID, qint64 version);
+/// The version whose folder versionFolder() gives this name; none for any other name.
+std::optional<qint64> versionOfFolder(const QString& name);
 /// Where the sheets of a new version are written until it is recorded. Nothing takes it for a version.
 QString unfinishedFolder(RowId showID);
 

@@ -27,7 +27,8 @@ DeskFollower::DeskFollower(const KeepAlive& keepAlive, SideBySide::Starter start
     for (DeskSocket* socket : std::initializer_list<DeskSocket*>{&SC_CallerTCP, &SC_CallerUDP}) {
         connect(socket, &DeskSocket::DataIn, this,
                 [this](const QStringList& messages) { attempt([&] { ProcessSCCallerData(messages); }); });
-        connect(socket, &DeskSocket::ErrorIn, this, [this, socket](int code) { handleError(*socket, code); });
+        connect(socket, &DeskSocket::ErrorIn, this,
+                [this, socket](int code, const QString& reason) { handleError(*socket, code, reason); });
     }
     connect(&SC_CallerTCP, &OurSC_TCP::Connected, this, [this] { SCmain_connected(SC_CallerTCP); });
     connect(&SC_CallerUDP, &OurSC_UDP::deskLookedUp, this, &DeskFollower::listen);
@@ -95,15 +96,20 @@ void DeskFollower::SCmain_connected(const DeskSocket& socket)
     }
 }
 
-void DeskFollower::handleError(const DeskSocket& socket, int code)
+void DeskFollower::handleError(const DeskSocket& socket, int code, const QString& reason)
 {
     const bool closed = code == DeskSocket::closedByDesk;
     // A failed bind has a message of its own.
     if (!OSCflag() && (closed || &socket == &SC_CallerUDP))
         return;
 
-    tellSoon(this, closed ? "Remote (OSC) has closed the connection"
-                          : "Remote (OSC) has closed the connection and returned:\n" + socket.ErrMessage);
+    if (closed)
+        tellSoon(this, "Remote (OSC) has closed the connection");
+    else if (code == QAbstractSocket::HostNotFoundError) // A link that never reached a desk has lost none.
+        tellSoon(this,
+                 "The desk's name \"" + socket.ConsoleIP.trimmed() + "\" could not be looked up:\n" + reason);
+    else
+        tellSoon(this, "Remote (OSC) has closed the connection and returned:\n" + socket.ErrMessage);
     if (closed || !socket.isConnected())
         switchOff();
 }

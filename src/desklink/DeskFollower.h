@@ -38,7 +38,7 @@ private:
     void switchOn();
     void listen(bool deskFound);
     void SCmain_connected(const DeskSocket& socket);
-    void handleError(const DeskSocket& socket, int code);
+    void handleError(const DeskSocket& socket, int code, const QString& reason);
     void reportUnexpected(const QStringList& messages);
 
     OurSC_TCP SC_CallerTCP;

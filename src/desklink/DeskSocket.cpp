@@ -14,5 +14,5 @@ void DeskSocket::reportError(QAbstractSocket::SocketError error, const QString& 
 {
     const int code = error == QAbstractSocket::RemoteHostClosedError ? closedByDesk : int(error);
     ErrMessage = QString::number(code) + " : " + text;
-    emit ErrorIn(code);
+    emit ErrorIn(code, text);
 }

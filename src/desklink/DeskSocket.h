@@ -32,8 +32,9 @@ public:
 signals:
     /// The lines of one read or one datagram, which may be none.
     void DataIn(const QStringList& messages);
-    /// ErrMessage is set by now, and isConnected() tells whether the socket has survived.
-    void ErrorIn(int code);
+    /// ErrMessage, the code and `reason`, is set by now, and isConnected() tells whether the socket has
+    /// survived.
+    void ErrorIn(int code, const QString& reason);
 
 protected:
     void reportError(QAbstractSocket::SocketError error, const QString& text);

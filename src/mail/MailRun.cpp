@@ -86,6 +86,8 @@ void MailRun::MailSocket_ServerError(const QString& text, qsizetype message)
     } else {
         finalmsg.push_back({line, {message}});
     }
+    if (named)
+        m_addressees[message].refused = true;
     // The box at the time says whose sheets were kept back as well, so that nobody waits for the summary.
     emit refused("Error: " + text + (named ? u'\n' + notSentTo(message).chopped(1) : QString()));
 }
@@ -124,14 +126,17 @@ void MailRun::MailSocket_Error(int code, const QString& reason, bool runGoesOn)
     }
 }
 
-// After a lost connection the user cannot tell from the server's words alone whom to send to again.
+// After a lost connection the user cannot tell from the server's words alone whom to send to again. A
+// refused message is named under its refusal already, and twice would read as two messages kept back.
 QString MailRun::whoGotMail() const
 {
     if (m_addressees.size() < 2)
         return {};
     QString lines;
-    for (const Addressee& each : m_addressees)
-        lines += (each.sent ? "Sent to " : "Not sent to ") + each.recipient + ": " + each.subject + u'\n';
+    for (const Addressee& each : m_addressees) {
+        if (!each.refused)
+            lines += (each.sent ? "Sent to " : "Not sent to ") + each.recipient + ": " + each.subject + u'\n';
+    }
     return lines;
 }
 

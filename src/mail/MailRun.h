@@ -63,6 +63,7 @@ private:
         QString recipient;
         QString subject;
         bool sent = false;
+        bool refused = false; ///< And so named under its refusal.
     };
 
     /// Lines of the summary, and the messages whose refusal they are.

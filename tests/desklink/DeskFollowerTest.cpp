@@ -367,6 +367,8 @@ TEST_F(DeskFollowerTest, AFailedSwitchOnSaysWhyOnceAndStaysOff)
         {with(deadTcp, &xSC_Config::ConsolePort, ""), check},
         {with(deadTcp, &xSC_Config::ConsolePort, "65537"), check},
         {deadTcp, "Remote (OSC) has closed the connection and returned:\n0 : Connection refused"},
+        {with(deadTcp, &xSC_Config::ConsoleNameIP, "no such desk"),
+         "The desk's name \"no such desk\" could not be looked up:\nInvalid hostname"},
         {with(udp, &xSC_Config::ConsoleNameIP, ""), check},
         {with(udp, &xSC_Config::ConsoleNameIP, "no such desk"), check},
         {with(udp, &xSC_Config::OurUDPPort, ""), lister},
@@ -388,7 +390,7 @@ TEST_F(DeskFollowerTest, ADeskNameWithoutAThreadToLookItUpIsToldAndTheNextPressC
     const QString why = "No thread could be started to look up localhost";
     const std::pair<DeskWire, QString> cases[]{
         {DeskWire::bareUdp, why},
-        {DeskWire::lengthTcp, "Remote (OSC) has closed the connection and returned:\n2 : " + why},
+        {DeskWire::lengthTcp, "The desk's name \"localhost\" could not be looked up:\n" + why},
     };
     for (const auto& [wire, message] : cases) {
         SCOPED_TRACE(wire.name);

@@ -235,7 +235,7 @@ TEST_F(EmailSpotPDFTest, AFailedConnectionEndsTheRunAndSaysWhy)
     }
 }
 
-TEST_F(EmailSpotPDFTest, AQuietServerCostsOneMessageAndALostOneTheRestAndTheSummarySaysWho)
+TEST_F(EmailSpotPDFTest, AQuietServerCostsOneMessageAndALostOneTheRestAndTheSummarySaysWhoOnce)
 {
     const struct
     {
@@ -246,19 +246,22 @@ TEST_F(EmailSpotPDFTest, AQuietServerCostsOneMessageAndALostOneTheRestAndTheSumm
         {"silent@a.example", "StatusCode: 28\nThe server stopped answering\n", "Sent to"},
         {"hangup@a.example", "StatusCode: 56\n", "Not sent to"},
     };
+    const QString refusal = "Error: 550 No such mailbox\nNot sent to unknown@a.example: HamletSpot2Cues\n";
     for (const auto& each : cases) {
-        setAddresses({"ann@a.example", each.trouble, "cy@a.example"});
+        setAddresses({"ann@a.example", "unknown@a.example", each.trouble, "cy@a.example"});
         const SmtpServer server;
         useOwn(server);
         withMailer(
             [&](QWidget& window) {
                 const QString summary = send(window).last();
                 SCOPED_TRACE(qPrintable(summary));
-                EXPECT_TRUE(summary.startsWith(each.status));
+                // The refused operator is named under the refusal, and not again among the others.
+                EXPECT_TRUE(summary.startsWith(refusal + each.status));
+                EXPECT_EQ(summary.count("unknown@a.example"), 1);
                 EXPECT_TRUE(summary.contains("\nSent to ann@a.example: HamletSpot1Cues\n"));
                 EXPECT_TRUE(
-                    summary.contains("\nNot sent to " + QString(each.trouble) + ": HamletSpot2Cues\n"));
-                EXPECT_TRUE(summary.contains('\n' + QString(each.cy) + " cy@a.example: HamletSpot3Cues\n"));
+                    summary.contains("\nNot sent to " + QString(each.trouble) + ": HamletSpot3Cues\n"));
+                EXPECT_TRUE(summary.contains('\n' + QString(each.cy) + " cy@a.example: HamletSpot4Cues\n"));
             },
             {5ms, 5ms, 100'000, 1s});
     }

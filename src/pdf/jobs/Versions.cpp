@@ -4,9 +4,13 @@
 #include "data/Settings.h"
 #include "pdf/jobs/SheetSet.h"
 #include "platform/Database.h"
+#include "platform/Folders.h"
 #include "platform/Text.h"
 
+#include <QDir>
+
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -30,6 +34,8 @@ Shows atVersion(Shows show, const PDFLists& version)
 PDFLists DoAllPDFs(Shows& show, const CueModel& model, const QString& description, qint64 formatMask,
                    Database& db, const std::function<void()>& breathe)
 {
+    // What a killed removal of old versions left goes first, so that the new sheets have its room.
+    removeUnlistedVersions(show.ID, db);
     PDFLists version{.ShowID = show.ID,
                      .CueVersion = nextVersion(show, db),
                      .CueVersionDate = Text::timeStamp(),
@@ -74,5 +80,20 @@ void removeOldVersions(RowId showID, const INT_Config& settings, Database& db)
         oldest.RemovePDFListDB(db);
         if (oldest.CueVersion != versions.back().CueVersion)
             oldest.RemovePDFListFolder();
+    }
+}
+
+void removeUnlistedVersions(RowId showID, Database& db)
+{
+    std::set<qint64> listed;
+    for (const PDFLists& version : DataBaseModule::FindPDFListsByShow(showID, db))
+        listed.insert(version.CueVersion);
+
+    // Whatever cannot be removed now is tried again the next time.
+    const QDir folder(PdfFiles::OurPDFShowBaseDir(showID));
+    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (const std::optional<qint64> version = PdfFiles::versionOfFolder(name);
+            version && !listed.contains(*version))
+            ExtendRoutines::DeleteEntireFolder(folder.filePath(name), true, true);
     }
 }

@@ -18,3 +18,7 @@ PDFLists DoAllPDFs(Shows& show, const CueModel& model, const QString& descriptio
 
 /// Removes the oldest versions with their files, where the settings ask to keep only so many.
 void removeOldVersions(RowId showID, const INT_Config& settings, Database& db);
+
+/// Removes the folders in the show's own PDF folder of the versions that no row lists, as a kill between a
+/// version's row and its folder leaves them. It follows no link, and leaves any other name alone.
+void removeUnlistedVersions(RowId showID, Database& db);

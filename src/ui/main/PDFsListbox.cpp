@@ -3,6 +3,7 @@
 #include "data/DataBaseModule.h"
 #include "data/PdfFiles.h"
 #include "mail/ViewSpotPDF.h"
+#include "pdf/jobs/Versions.h"
 #include "state/Globals.h"
 #include "ui/common/Pictures.h"
 
@@ -76,9 +77,10 @@ void PDFsListbox::pressButton(int row, int)
     PDFLists version;
     if (idAt(row) == 0 || !version.ReadPDFlistByID(idAt(row), MyDB()))
         return;
-    // The record goes first: if that fails, the version still has its files.
+    // The record goes first: if that fails, the version still has its files. Its folder goes with the last
+    // row that lists it, and so does any folder that a kill here left.
     version.RemovePDFListDB(MyDB());
-    version.RemovePDFListFolder();
+    removeUnlistedVersions(version.ShowID, MyDB());
     removeRow(row);
     selectionModel()->clear();
 }

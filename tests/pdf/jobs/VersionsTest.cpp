@@ -157,6 +157,30 @@ TEST_F(VersionsTest, WhatAnUnfinishedRunLeftNeverJoinsTheNextVersion)
     PdfReader(folder(1).filePath("Show1_Spot1_Cues_v1.pdf")).expectSound();
 }
 
+TEST_F(VersionsTest, TheNextPressRemovesTheFoldersOfVersionsThatNoRowLists)
+{
+    // As kills between a version's row and its folder leave them, in retention and at the bin.
+    storeVersions({2, 4});
+    const QDir showFolder(PdfFiles::OurPDFShowBaseDir(show().ID));
+    for (const char* left : {"V1/sheet.pdf", "V3/more/sheet.pdf", "V10/sheet.pdf"})
+        writeFile(showFolder.filePath(left), "left");
+    // Names that no version has, another show's version and what a link points to are not the press's.
+    const QStringList others{"V03", "V3.old", "Vx", "notes"};
+    for (const QString& other : others)
+        writeFile(showFolder.filePath(other + "/sheet.pdf"), "mine");
+    writeFile(PdfFiles::versionFolder(show().ID + 1, 1) + "/sheet.pdf", "another show's");
+    const QString outside = scratch("outside");
+    writeFile(outside + "/sheet.pdf", "mine");
+    ASSERT_TRUE(QFile::link(outside, showFolder.filePath("V6")));
+
+    makeVersion(formatBit(SheetFormat::CheatSheet));
+    EXPECT_THAT(storedVersions(), ElementsAre(2, 4, 5));
+    EXPECT_THAT(folders(), testing::UnorderedElementsAreArray(others + QStringList{"V2", "V4", "V5", "V6"}));
+    EXPECT_EQ(readFile(folder(2).filePath("sheet.pdf")), "old");
+    EXPECT_EQ(readFile(PdfFiles::versionFolder(show().ID + 1, 1) + "/sheet.pdf"), "another show's");
+    EXPECT_EQ(readFile(outside + "/sheet.pdf"), "mine");
+}
+
 TEST_F(VersionsTest, AFullDiskStopsThePressWithOneMessageAndLeavesNothing)
 {
     loadSampleShow({.spots = 8});

@@ -142,19 +142,26 @@ TEST_F(PdfVersions, AreListedNewestFirstAndOpenInTheViewer)
 
 TEST_F(PdfVersions, DoubleClickOnABinDeletesOneVersionWithItsFiles)
 {
-    for (const int number : {5, 6, 7})
+    for (const int number : {5, 6, 7, 7})
         addVersion(number, 1);
+    // As a kill between a version's row and its folder leaves it.
+    writeFile(PdfFiles::versionFolder(show.ID, 3) + "/sheet.pdf", "left");
+    const QString folder = PdfFiles::OurPDFShowBaseDir(show.ID);
     clickTab(Tab::PDFs);
-    clickCell(list(), 1, 4);
-    EXPECT_FALSE(withModal([&] { doubleClickCell(list(), 1, 0); }, [](QWidget&) {}));
+    clickCell(list(), 2, 4);
+    EXPECT_FALSE(withModal([&] { doubleClickCell(list(), 2, 0); }, [](QWidget&) {}));
 
-    EXPECT_THAT(columnOf(list(), 1), ElementsAre("7", "5"));
+    EXPECT_THAT(columnOf(list(), 1), ElementsAre("7", "7", "5"));
     EXPECT_EQ(list().selectedRow(), -1);
-    EXPECT_THAT(itemsOf(PdfFiles::OurPDFShowBaseDir(show.ID)), ElementsAre("V5", "V7"));
-    EXPECT_EQ(DataBaseModule::FindPDFListsByShow(show.ID, db()).size(), 2);
+    EXPECT_THAT(itemsOf(folder), ElementsAre("V5", "V7"));
+    EXPECT_EQ(DataBaseModule::FindPDFListsByShow(show.ID, db()).size(), 3);
 
+    // Two rows with one number share a folder, which goes with the last of them.
+    clickCell(list(), 0, 0);
+    EXPECT_THAT(itemsOf(folder + "/V7"), ElementsAre("Show1_Spot1_Cues_v7.pdf"));
     clickCell(list(), 0, 0);
     clickCell(list(), 0, 0);
+    EXPECT_THAT(itemsOf(folder), IsEmpty());
     clickTab(Tab::Shows);
     clickTab(Tab::PDFs);
     clickCell(list(), 0, 0);

@@ -6,6 +6,7 @@
 #include "platform/Folders.h"
 #include "platform/Paths.h"
 #include "platform/WholeFile.h"
+#include "ui/main/ExportLock.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -29,11 +30,20 @@ struct Source
     bool sheets = false; ///< Its copies replace the sheets of every earlier version.
 };
 
-QString problemsWith(const QStringList& names, bool diskFull = false)
+/// A notice of the copies' problems: which parts, why, and what came of the export.
+QString problemsWith(const QStringList& names, const QString& why, const QString& outcome)
 {
-    return "   Problems exporting " + names.join(", ") + (diskFull ? ": " + WholeFile::diskFull : QString())
-           + "   ";
+    return "   Problems exporting " + names.join(", ") + ": " + why + "; " + outcome + "   ";
 }
+
+/// A notice of a problem that no part of the export has.
+QString problemExporting(const QString& why, const QString& outcome)
+{
+    return "   Problems exporting: " + why + "; " + outcome + "   ";
+}
+
+constexpr auto nothingExported = "nothing was exported";
+constexpr auto nothingChanged = "nothing was changed";
 
 // Letters lose their accents, and whatever is no plain letter or digit then becomes "_".
 QString exportName(const QString& title)
@@ -66,11 +76,11 @@ QStringList filesIn(const QDir& folder, QDir::Filters kinds = QDir::Files)
 }
 
 /// Renames a file over whatever bears its name at the target, in one step.
-bool replace(const QString& from, const QString& to)
+std::error_code replace(const QString& from, const QString& to)
 {
     std::error_code error;
     std::filesystem::rename(from.toStdU16String(), to.toStdU16String(), error);
-    return !error;
+    return error;
 }
 
 bool isRealFolder(const QFileInfo& item)
@@ -176,20 +186,29 @@ bool isExportedFile(const QString& file, const QString& exportName)
            || file == exportName + "_SceneList.pdf";
 }
 
+/// Why a staging folder is still there.
+struct Unsettled
+{
+    QString why;
+    bool placing = false; ///< A copy could not take its place; else something could not be removed.
+};
+
 // Every step can be taken again, so a swap that a kill or a failure stopped is finished by the next export.
 // The copies whose names are free go in first and the earlier files go last: until the last copy is in,
 // the earlier export stays whole, and from then on the new one is. In between, only the names that both
-// share change, each in one step. Empty when the staging folder has gone, else why not: empty too when a
-// copy could not take its place, which the caller names.
-std::optional<QString> finishOrUndo(const QDir& folder, const QDir& stage)
+// share change, each in one step. Empty when the staging folder has gone.
+std::optional<Unsettled> finishOrUndo(const QDir& folder, const QDir& stage, ExportLock& lock)
 {
     // A plan is stored whole, and never as a link.
     const QFileInfo planFile(stage.filePath(planName));
-    if (!planFile.isFile() || planFile.isSymLink())
-        return removeStaging(stage);
+    if (!planFile.isFile() || planFile.isSymLink()) {
+        if (const std::optional<QString> problem = removeStaging(stage))
+            return Unsettled{*problem};
+        return std::nullopt;
+    }
     QFile plan(planFile.filePath());
     if (!plan.open(QIODevice::ReadOnly))
-        return unremovable(stage.dirName() + u'/' + planName, plan.errorString());
+        return Unsettled{unremovable(stage.dirName() + u'/' + planName, plan.errorString())};
     QStringList earlier = QString::fromUtf8(plan.readAll()).split(u'\n', Qt::SkipEmptyParts);
     plan.close();
     // Whoever can write to the folder can write the plan too: it may remove this export's sheets, and nothing
@@ -204,33 +223,43 @@ std::optional<QString> finishOrUndo(const QDir& folder, const QDir& stage)
     const auto free = [&folder](const QString& copy) { return !folder.exists(QFileInfo(copy).fileName()); };
     std::stable_partition(copies.begin(), copies.end(), free);
 
-    bool placed = true;
-    for (const QString& copy : copies)
-        placed = replace(stage.filePath(copy), folder.filePath(QFileInfo(copy).fileName())) && placed;
-    if (!placed)
-        return QString();
+    // Every copy that can take its place does, and the first that cannot is named.
+    std::optional<Unsettled> problem;
+    for (const QString& copy : copies) {
+        const QString name = QFileInfo(copy).fileName();
+        if (const std::error_code error = replace(stage.filePath(copy), folder.filePath(name));
+            error && !problem)
+            problem = Unsettled{unremovable(name, error), true};
+        lock.keep();
+    }
+    if (problem)
+        return problem;
     // Every earlier file that can go goes, and the first that cannot is named: the next export tries again.
-    std::optional<QString> problem;
     for (const QString& file : earlier) {
         QFile earlierFile(folder.filePath(file));
         if (!earlierFile.remove() && earlierFile.exists() && !problem)
-            problem = unremovable(file, earlierFile.errorString());
+            problem = Unsettled{unremovable(file, earlierFile.errorString())};
+        lock.keep();
     }
-    return problem ? problem : removeStaging(stage);
+    if (problem)
+        return problem;
+    if (const std::optional<QString> left = removeStaging(stage))
+        return Unsettled{*left};
+    return std::nullopt;
 }
 
 /// Finishes or undoes every export whose staging folder is left in `folder`. Empty when none is left, else
 /// why one is.
-std::optional<QString> finishOrUndo(const QDir& folder)
+std::optional<Unsettled> finishOrUndo(const QDir& folder, ExportLock& lock)
 {
-    std::optional<QString> problem;
+    std::optional<Unsettled> problem;
     for (const QFileInfo& place : folder.entryInfoList(
              QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
         if (!isStagingName(place.fileName()) || !isRealFolder(place))
             continue;
         const QDir stage(place.filePath());
         if (isStaging(stage)) {
-            const std::optional<QString> unsettled = finishOrUndo(folder, stage);
+            const std::optional<Unsettled> unsettled = finishOrUndo(folder, stage, lock);
             if (!problem)
                 problem = unsettled;
         } else if (stage.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
@@ -240,31 +269,66 @@ std::optional<QString> finishOrUndo(const QDir& folder)
     return problem;
 }
 
-QString cannotCreateIn(const QString& folder, const QString& reason = {})
+QString cannotCreateFor(const QString& reason)
 {
-    if (!reason.isEmpty())
-        return cannotCreate + (": " + reason);
-    return WholeFile::diskIsFull(folder) ? cannotCreate + (": " + WholeFile::diskFull)
-                                         : QString(cannotCreate);
+    return cannotCreate + (": " + reason);
 }
 
-QString cannotRemoveFor(const QString& reason)
+QString nativePath(const QString& path)
 {
-    return reason.isEmpty() ? QString(cannotRemove) : cannotRemove + (": " + reason);
+    return QDir::toNativeSeparators(path);
+}
+
+// Why a folder could not be made there: a full disk is named as such, since the system may say otherwise.
+QString whyNotMade(const QString& path, const std::error_code& error)
+{
+    return WholeFile::diskIsFull(QFileInfo(path).path())
+               ? WholeFile::diskFull
+               : nativePath(path) + ": " + QString::fromStdString(error.message());
 }
 
 /// Makes a staging folder under a new name, or says why it cannot.
 std::variant<QDir, QString> makeStaging(const QDir& folder)
 {
     const QString name = newStagingName();
-    if (!folder.mkdir(name))
-        return cannotCreateIn(folder.path());
+    std::error_code error;
+    if (!std::filesystem::create_directory(folder.filePath(name).toStdU16String(), error))
+        return cannotCreateFor(whyNotMade(folder.filePath(name), error));
     const QDir stage(folder.filePath(name));
     if (const std::optional<QString> problem = WholeFile::write(stage.filePath(ownerName), ownerText)) {
         folder.rmdir(name);
-        return cannotCreateIn(folder.path(), *problem);
+        return cannotCreateFor(*problem);
     }
     return stage;
+}
+
+/// Why a source could not be copied.
+struct CopyProblem
+{
+    QString why;
+    bool full = false;
+};
+
+// A folder is copied a file at a time, so that the lock shows between the files that the export still goes.
+std::optional<CopyProblem> copyPart(const QString& source, const QString& part,
+                                    const ExtendRoutines::Renaming& renaming, ExportLock& lock)
+{
+    const QFileInfo item(source);
+    const QFileInfoList files = isRealFolder(item) ? QDir(source).entryInfoList(
+                                    QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                    QDir::Name | QDir::DirsLast)
+                                                   : QFileInfoList{item};
+    for (const QFileInfo& file : files) {
+        QString why;
+        if (!ExtendRoutines::CopyFileOrFolder(file.filePath(), part, true, renaming, &why)) {
+            if (why == WholeFile::diskFull || WholeFile::diskIsFull(part))
+                return CopyProblem{WholeFile::diskFull, true};
+            return CopyProblem{why.isEmpty() ? file.fileName() + " cannot be read"
+                                             : file.fileName() + ": " + why};
+        }
+        lock.keep();
+    }
+    return std::nullopt;
 }
 
 // The new copies are all written beside the earlier export before any of it goes, so that a copy that
@@ -274,52 +338,78 @@ std::variant<QDir, QString> makeStaging(const QDir& folder)
 QString exportInto(const QDir& chosen, const Shows& show, const std::vector<Source>& sources)
 {
     const QString name = exportName(show.Title);
+    if (name.isEmpty())
+        return cannotCreateFor("the show has no title");
+    if (!chosen.exists())
+        return cannotCreateFor(nativePath(chosen.path()) + " does not exist");
     const QString target = QDir(chosen.canonicalPath()).filePath(name);
-    if (name.isEmpty() || !chosen.exists() || isInProgramFolder(target))
-        return cannotCreate;
+    if (isInProgramFolder(target))
+        return cannotCreateFor(nativePath(target) + " lies in the program's own folder");
 
+    // Another export may make the folder at the same moment: what counts is what stands there afterwards.
+    std::error_code made;
+    if (const QFileInfo before(target); !before.exists() && !before.isSymLink())
+        std::filesystem::create_directory(target.toStdU16String(), made);
     // A link could lead the export's removals into any folder at all, so it is left as it is.
     const QFileInfo existing(target);
     if (existing.isSymLink() || existing.isJunction())
-        return cannotRemoveFor(name + " is a link, which an export does not follow; nothing was changed");
+        return cannotCreateFor(name + " is a link, which an export does not follow; " + nothingChanged);
     if (existing.exists() && !existing.isDir())
-        return cannotRemove;
-    if (!existing.exists() && !chosen.mkdir(name))
-        return cannotCreateIn(chosen.path());
+        return cannotCreateFor(name + " is a file, which an export does not replace; " + nothingChanged);
+    if (!existing.exists())
+        return cannotCreateFor(whyNotMade(target, made));
 
+    // Another export in the folder stages and swaps there too, and its staging folder would pass for one
+    // that a kill left: only one works there at a time.
     const QDir folder(target);
-    if (const std::optional<QString> unsettled = finishOrUndo(folder))
-        return cannotRemoveFor(*unsettled);
+    ExportLock lock(target);
+    if (const std::optional<QString> busy = lock.take())
+        return problemExporting(*busy, nothingChanged);
+    if (const std::optional<Unsettled> unsettled = finishOrUndo(folder, lock)) {
+        return unsettled->placing ? "   Problems finishing an earlier export: " + unsettled->why + "; "
+                                        + nothingExported + "   "
+                                  : cannotRemove + (": " + unsettled->why);
+    }
     const std::variant<QDir, QString> staging = makeStaging(folder);
     if (const QString* problem = std::get_if<QString>(&staging))
         return *problem;
     const QDir& stage = std::get<QDir>(staging);
 
     // Each source has its own staging folder, so that a copy that cannot take its place is told by name.
+    // Once the disk is full no other copy is tried: whatever fits then says nothing.
     const ExtendRoutines::Renaming renaming{PdfFiles::OurPDFShowDirName(show.ID), name, "Cues_", ""};
     QStringList problems;
-    bool full = false;
+    QString why;
     std::vector<QStringList> copies;
     for (std::size_t index = 0; index < sources.size(); ++index) {
         const QString part = QString::number(index);
-        QString why;
-        const bool written = stage.mkdir(part)
-                             && ExtendRoutines::CopyFileOrFolder(sources[index].path, stage.filePath(part),
-                                                                 true, renaming, &why);
-        // A copy that fails takes its part away again, and with it the sign of the full disk.
-        full = full || why == WholeFile::diskFull;
+        std::optional<CopyProblem> problem;
+        std::error_code error;
+        if (std::filesystem::create_directory(stage.filePath(part).toStdU16String(), error)) {
+            problem = copyPart(sources[index].path, stage.filePath(part), renaming, lock);
+        } else {
+            const QString notMade = whyNotMade(stage.filePath(part), error);
+            problem = CopyProblem{notMade, notMade == WholeFile::diskFull};
+        }
+        if (problem && problem->full) {
+            finishOrUndo(folder, stage, lock);
+            return problemExporting(WholeFile::diskFull, nothingExported);
+        }
         copies.push_back(filesIn(stage.filePath(part)));
-        const bool placeFree = std::ranges::none_of(copies.back(), [&folder](const QString& copy) {
-            const QFileInfo place(folder.filePath(copy));
-            return place.isDir() && !place.isSymLink();
+        const auto inTheWay = std::ranges::find_if(copies.back(), [&folder](const QString& copy) {
+            return isRealFolder(QFileInfo(folder.filePath(copy)));
         });
-        if (!written || !placeFree)
+        if (!problem && inTheWay != copies.back().end())
+            problem = CopyProblem{*inTheWay + " is a folder"};
+        if (problem) {
             problems << sources[index].name;
+            if (why.isEmpty())
+                why = problem->why;
+        }
     }
     if (!problems.isEmpty()) {
-        full = full || WholeFile::diskIsFull(folder.path());
-        finishOrUndo(folder, stage);
-        return problemsWith(problems, full);
+        finishOrUndo(folder, stage, lock);
+        return problemsWith(problems, why, nothingExported);
     }
 
     const bool sheets = std::ranges::any_of(sources, &Source::sheets);
@@ -329,21 +419,28 @@ QString exportInto(const QDir& chosen, const Shows& show, const std::vector<Sour
                || std::ranges::any_of(copies,
                                       [&file](const QStringList& files) { return files.contains(file); });
     });
+    // From the moment the plan is stored the swap goes forward, so it is stored only while the lock is held.
+    if (!lock.held()) {
+        finishOrUndo(folder, stage, lock);
+        return problemExporting(name + " was taken over by another export", nothingExported);
+    }
     if (const std::optional<QString> problem =
             WholeFile::write(stage.filePath(planName), earlier.join(u'\n').toUtf8())) {
-        finishOrUndo(folder, stage);
-        return cannotCreateIn(folder.path(), *problem);
+        finishOrUndo(folder, stage, lock);
+        return problemExporting(*problem, nothingExported);
     }
 
-    const std::optional<QString> unsettled = finishOrUndo(folder, stage);
+    const std::optional<Unsettled> unsettled = finishOrUndo(folder, stage, lock);
     if (!unsettled)
         return "   PDF export complete    ";
-    // What is still staged could not take its place; else an earlier file could not go.
+    if (!unsettled->placing)
+        return cannotRemove + (": " + unsettled->why);
+    // What is still staged could not take its place.
     for (std::size_t index = 0; index < sources.size(); ++index) {
         if (!filesIn(stage.filePath(QString::number(index))).isEmpty())
             problems << sources[index].name;
     }
-    return problems.isEmpty() ? cannotRemoveFor(*unsettled) : problemsWith(problems);
+    return problemsWith(problems, unsettled->why, "only part was exported");
 }
 
 } // namespace
@@ -352,8 +449,10 @@ QString ExportPDF(const Shows& show, Database& db)
 {
     const QString version = PdfFiles::versionFolder(show.ID, show.CueVersion);
     // Without the current version's sheets an export would only take the earlier ones away.
-    if (show.CueVersion > 0 && versionIsMissing(show, version, db))
-        return problemsWith({"SPOT PDF"});
+    if (show.CueVersion > 0 && versionIsMissing(show, version, db)) {
+        return problemsWith({"SPOT PDF"}, QString("the sheets of version %1 are gone").arg(show.CueVersion),
+                            nothingExported);
+    }
 
     std::vector<Source> sources{{"SPOT PDF", version, true},
                                 {"Character PDF", PdfFiles::characterList(show.ID)},

@@ -5,6 +5,7 @@
 #include "state/Globals.h"
 #include "support/SmallDisk.h"
 #include "ui/common/RecordList.h"
+#include "ui/main/ExportLock.h"
 
 #include <QDir>
 
@@ -16,9 +17,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
+#include <thread>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -239,7 +243,9 @@ TEST_F(PdfVersions, ExportWithoutTheCurrentVersionKeepsTheEarlierOne)
         version.CueVersion = 8;
         ASSERT_TRUE(version.ReadPDFlistByVersion(show.ID, 8, db()));
         loss.remove();
-        EXPECT_EQ(exportAs("Gala", home, 8), "   Problems exporting SPOT PDF   ") << loss.gone;
+        EXPECT_EQ(exportAs("Gala", home, 8),
+                  "   Problems exporting SPOT PDF: the sheets of version 8 are gone; nothing was exported   ")
+            << loss.gone;
         EXPECT_EQ(contentsOf(scratch("Gala")), earlier) << loss.gone;
         EXPECT_EQ(user.paths.size(), 1) << "Nothing to choose a folder for";
         version.RemovePDFListFolder();
@@ -272,12 +278,15 @@ TEST_F(PdfVersions, ACopyThatFailsLeavesTheEarlierExportWhole)
     };
     addVersion(8, 1 + 2 + 4);
     unreadable(PdfFiles::sheet(show.ID, 8, spots, 0, SheetFormat::TwoSpots));
-    EXPECT_EQ(exportAs("Gala", home, 8), "   Problems exporting SPOT PDF   ");
+    EXPECT_EQ(exportAs("Gala", home, 8),
+              "   Problems exporting SPOT PDF: Show1_Spot1_multi2_Cues_v8.pdf cannot be "
+              "read; nothing was exported   ");
     EXPECT_EQ(contentsOf(scratch("Gala")), earlier);
 
     addVersion(9, 1);
     unreadable(PdfFiles::sceneList(show.ID));
-    EXPECT_EQ(exportAs("Gala", home, 9), "   Problems exporting Scene PDF   ");
+    EXPECT_EQ(exportAs("Gala", home, 9),
+              "   Problems exporting Scene PDF: Show1_SceneList.pdf cannot be read; nothing was exported   ");
     EXPECT_EQ(contentsOf(scratch("Gala")), earlier);
 }
 
@@ -291,6 +300,8 @@ TEST_F(PdfVersions, ExportSaysWhatStandsInItsWay)
     QFile::link(Paths::programFolder(), scratch("shortcut"));
     QDir(home).mkpath("Blocked/Blocked_Spot1_v7.pdf");
     QDir(home).mkpath("Blocked/Blocked_SceneList.pdf");
+    QDir(home).mkpath("locked");
+    const Immutable locked(scratch("locked"));
 
     const struct
     {
@@ -298,18 +309,28 @@ TEST_F(PdfVersions, ExportSaysWhatStandsInItsWay)
         QString folder;
         QString notice;
     } cases[]{
-        {"File", home, cannotRemove},
+        {"File", home,
+         cannotCreate + ": File is a file, which an export does not replace; nothing was changed"},
         {"Link", home,
-         cannotRemove + ": Link is a link, which an export does not follow; nothing was changed"},
-        {"", home, cannotCreate},
-        {QString(300, 'x'), home, cannotCreate},
-        {"Gala", scratch("missing"), cannotCreate},
-        {"LVN", scratch("data"), cannotCreate},
-        {"Show1", scratch("shortcut/VereRovPDFs"), cannotCreate},
-        {"Blocked", home, "   Problems exporting SPOT PDF, Scene PDF   "},
+         cannotCreate + ": Link is a link, which an export does not follow; nothing was changed"},
+        {"", home, cannotCreate + ": the show has no title"},
+        {QString(300, 'x'), home, cannotCreate + ": " + scratch(QString(300, 'x')) + ": File name too long"},
+        {"Gala", scratch("missing"), cannotCreate + ": " + scratch("missing") + " does not exist"},
+        {"LVN", scratch("data"),
+         cannotCreate + ": " + scratch("data/LVN") + " lies in the program's own folder"},
+        {"Show1", scratch("shortcut/VereRovPDFs"),
+         cannotCreate + ": " + scratch("data/LVN/VereRovPDFs/Show1") + " lies in the program's own folder"},
+        {"Blocked", home,
+         "   Problems exporting SPOT PDF, Scene PDF: Blocked_Spot1_v7.pdf is a folder; nothing was exported  "
+         " "},
+        {"Gala", scratch("locked"),
+         cannotCreate + ": " + scratch("locked/Gala") + ": Operation not permitted"},
     };
-    for (const auto& refused : cases)
+    for (const auto& refused : cases) {
+        if (refused.folder == scratch("locked") && !locked.usable())
+            continue; // No folder here can be made immutable.
         EXPECT_EQ(exportAs(refused.title, refused.folder), refused.notice) << qPrintable(refused.title);
+    }
 
     EXPECT_EQ(readFile(scratch("File")), "mine");
     EXPECT_THAT(itemsOf(scratch("elsewhere")), ElementsAre("Link_a.pdf"));
@@ -399,7 +420,8 @@ TEST_F(PdfVersions, AnExportThatCannotBeFinishedStopsTheNextUntilItCan)
     const auto stopped = contentsOf(scratch("Gala"));
 
     writeFile(PdfFiles::sceneList(show.ID), "scenes v9");
-    EXPECT_EQ(exportAs("Gala", home, 0), cannotRemove);
+    EXPECT_EQ(exportAs("Gala", home, 0), "   Problems finishing an earlier export: Gala_Spot1_v8.pdf: Is a "
+                                         "directory; nothing was exported   ");
     EXPECT_EQ(contentsOf(scratch("Gala")), stopped);
     EXPECT_EQ(readFile(scratch("Gala/" + staging + "/0/Gala_Spot1_v8.pdf")), "sheet v8");
 
@@ -487,16 +509,18 @@ TEST_F(PdfVersions, AnExportThatFindsTheDiskFullSaysSoAndKeepsTheEarlierOne)
     const auto earlier = contentsOf(gala);
     addVersion(8, 1);
 
-    // Room for the staging folder's owner file and for the copy, one page each, fills before the plan.
+    // Room for the lock, the staging folder's owner file and the copy, one page each, fills before the plan.
     constexpr qint64 page = 4096;
+    const QString fullDisk = "   Problems exporting: The disk is full; nothing was exported   ";
     const struct
     {
         qint64 room;
         QString notice;
     } cases[]{
-        {0, cannotCreate + ": The disk is full"},
-        {page, "   Problems exporting SPOT PDF: The disk is full   "},
-        {2 * page, cannotCreate + ": The disk is full"},
+        {0, "   Problems exporting: The disk is full; nothing was changed   "},
+        {page, cannotCreate + ": The disk is full"},
+        {2 * page, fullDisk},
+        {3 * page, fullDisk},
     };
     for (const auto& full : cases) {
         disk.fill(full.room);
@@ -519,18 +543,14 @@ TEST_F(PdfVersions, ACopyThatOverflowsTheDiskSaysSo)
     const QString gala = disk.folder() + "/Gala";
     const auto earlier = contentsOf(gala);
 
-    // A copy that fails part way takes its part away again, and leaves room for smaller files.
+    // A copy that fails part way takes its part away again, and would leave room for smaller files: none is
+    // named, since none of them went.
     constexpr qint64 kilobyte = 1024;
     const struct
     {
         qint64 sheet;
         qint64 list;
-        QString notice;
-    } cases[]{
-        {200 * kilobyte, kilobyte, "   Problems exporting SPOT PDF: The disk is full   "},
-        {50 * kilobyte, 200 * kilobyte,
-         "   Problems exporting Character PDF, Scene PDF: The disk is full   "},
-    };
+    } cases[]{{200 * kilobyte, kilobyte}, {50 * kilobyte, 200 * kilobyte}};
     addVersion(8, 1 + 2);
     for (const auto& overflow : cases) {
         for (const SheetFormat format : {SheetFormat::OneSpot, SheetFormat::TwoSpots})
@@ -538,7 +558,9 @@ TEST_F(PdfVersions, ACopyThatOverflowsTheDiskSaysSo)
         writeFile(PdfFiles::characterList(show.ID), QByteArray(overflow.list, 'c'));
         writeFile(PdfFiles::sceneList(show.ID), QByteArray(overflow.list, 'l'));
         disk.fill(300 * kilobyte);
-        EXPECT_EQ(exportAs("Gala", disk.folder(), 8), overflow.notice);
+        EXPECT_EQ(exportAs("Gala", disk.folder(), 8),
+                  "   Problems exporting: The disk is full; nothing was exported   ")
+            << overflow.sheet;
         EXPECT_EQ(contentsOf(gala), earlier);
         disk.empty();
     }
@@ -570,4 +592,62 @@ TEST_F(PdfVersions, AnEarlierSheetThatCannotBeRemovedIsNamedUntilItCan)
     EXPECT_THAT(itemsOf(gala), ElementsAre("Gala_CharacterList.pdf", "Gala_SceneList.pdf",
                                            "Gala_Spot1_multi2_v8.pdf", "Gala_Spot1_v8.pdf"));
     EXPECT_EQ(contentsOf(gala).size(), 4) << "No staging folder";
+}
+
+TEST_F(PdfVersions, ASheetThatCannotBeReplacedIsNamedUntilItCan)
+{
+    addLists();
+    addVersion(7, 1 + 2);
+    ASSERT_EQ(exportAs("Gala", home), complete);
+    const QString gala = scratch("Gala") + '/';
+    Immutable stuck(gala + "Gala_Spot1_v7.pdf");
+    if (!stuck.usable())
+        GTEST_SKIP() << "no file here can be made immutable";
+
+    // The plan was stored, so the swap goes forward at the next export, which finishes it once it can.
+    EXPECT_EQ(exportAs("Gala", home), "   Problems exporting SPOT PDF: Gala_Spot1_v7.pdf: Operation not "
+                                      "permitted; only part was exported   ");
+    const QString unfinished = "   Problems finishing an earlier export: Gala_Spot1_v7.pdf: Operation not "
+                               "permitted; nothing was exported   ";
+    EXPECT_EQ(exportAs("Gala", home), unfinished);
+    EXPECT_EQ(exportAs("Gala", home), unfinished);
+
+    stuck.release();
+    EXPECT_EQ(exportAs("Gala", home), complete);
+    EXPECT_THAT(itemsOf(gala), ElementsAre("Gala_CharacterList.pdf", "Gala_SceneList.pdf",
+                                           "Gala_Spot1_multi2_v7.pdf", "Gala_Spot1_v7.pdf"));
+    EXPECT_EQ(contentsOf(gala).size(), 4) << "No staging folder";
+}
+
+TEST_F(PdfVersions, AnExportWaitsForOneThatIsRunningInTheSameFolder)
+{
+    addLists();
+    addVersion(7, 1);
+    const QString gala = scratch("Gala") + '/';
+    writeFile(gala + "notes.txt", "mine");
+
+    // Another copy of the program is half way through its export into the same folder.
+    std::optional<ExportLock> other;
+    other.emplace(gala);
+    ASSERT_EQ(other->take(), std::nullopt);
+    const QString stage = gala + staging + '/';
+    makeStaging(stage);
+    writeFile(stage + "0/Gala_Spot1_v8.pdf", "sheet v8");
+    bool untouched = false;
+    std::thread finishing([&] {
+        std::this_thread::sleep_for(500ms);
+        QFile copy(stage + "0/Gala_Spot1_v8.pdf");
+        untouched =
+            QFile::exists(stage + "owner") && copy.open(QIODevice::ReadOnly) && copy.readAll() == "sheet v8";
+        copy.close();
+        QFile::rename(copy.fileName(), gala + "Gala_Spot1_v8.pdf");
+        QDir(stage).removeRecursively();
+        other.reset();
+    });
+    EXPECT_EQ(exportAs("Gala", home), complete);
+    finishing.join();
+    EXPECT_TRUE(untouched) << "The running export's staging folder was left alone";
+    EXPECT_THAT(itemsOf(gala), ElementsAre("Gala_CharacterList.pdf", "Gala_SceneList.pdf",
+                                           "Gala_Spot1_v7.pdf", "notes.txt"));
+    EXPECT_EQ(contentsOf(gala).size(), 4) << "No staging folder, no lock";
 }

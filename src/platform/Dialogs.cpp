@@ -14,7 +14,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextLayout>
 #include <QWindow>
+
+#include <cmath>
 
 namespace Dialogs {
 namespace {
@@ -50,14 +54,41 @@ QRect roomOnScreen()
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// A message box grows with its text, past the foot of the screen if need be, and its buttons go with it.
+// A message box grows with its text, past the foot of the screen if need be, and its buttons go with it. It
+// grows no wider than Qt's own limit, though, and a run of text with no break that is wider than its label
+// is cut there, mid-letter.
 bool fitsScreen(const QString& text, const QFont& font, const QRect& room)
 {
+    if (room.isEmpty())
+        return true;
     // The narrowest that a box wraps a long text to, and what its margins, buttons and frame take.
     constexpr int textWidth = 400;
     constexpr int surround = 160;
+    const int widestBox = room.width() <= 1024 ? room.width() : std::min(room.width() - 480, 1000);
+    const int widestText = widestBox - surround / 2;
     const QRect area = QFontMetrics(font).boundingRect(QRect(0, 0, textWidth, 0), Qt::TextWordWrap, text);
-    return room.isEmpty() || area.height() + surround <= room.height();
+    return area.width() <= widestText && area.height() + surround <= room.height();
+}
+
+// How tall the text stands in an area of that width that lays it out as a long message does: its lines
+// broken between words, and anywhere in a run too long for a line.
+int heightOf(const QString& text, const QFont& font, qreal width)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal height = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width);
+            height += line.height();
+        }
+        layout.endLayout();
+    }
+    return int(std::ceil(height));
 }
 
 /// A text too long for a message box, in an area that scrolls above buttons that stay on the screen. It
@@ -77,10 +108,10 @@ public:
             row->addWidget(picture, 0, Qt::AlignTop);
         }
         // Read-only, it leaves Return to the default button.
-        auto* area = new QPlainTextEdit(text);
-        area->setReadOnly(true);
-        area->setTabChangesFocus(true);
-        row->addWidget(area, 1);
+        m_area = new QPlainTextEdit(text);
+        m_area->setReadOnly(true);
+        m_area->setTabChangesFocus(true);
+        row->addWidget(m_area, 1);
         layout->addWidget(m_buttons = new QDialogButtonBox);
         connect(m_buttons, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
             m_clicked = button;
@@ -89,7 +120,7 @@ public:
 
         // Short of the screen's height, so that a frame and its title bar fit as well.
         resize(std::min(room.width(), 560), room.height() * 4 / 5);
-        area->setFocus();
+        m_area->setFocus();
     }
 
     QPushButton* addButton(const QString& caption, QMessageBox::ButtonRole role)
@@ -106,6 +137,25 @@ public:
     void setEscapeButton(QAbstractButton* button) { m_escape = button; }
     QAbstractButton* clickedButton() const { return m_clicked; }
 
+    // No taller than its text, once its buttons are in. The area keeps a pixel below its margin, or it would
+    // scroll by a line. A text that fits has no scroll bar, which Qt shows on a hidden area whatever its
+    // size, and which would break the lines anew.
+    void setVisible(bool visible) override
+    {
+        if (visible && !isVisible()) {
+            ensurePolished();
+            layout()->activate();
+            const int margins = int(2 * m_area->document()->documentMargin()) + 2 * m_area->frameWidth();
+            const int fitting = height() - m_area->height() + margins + 2
+                                + heightOf(m_area->toPlainText(), m_area->font(), m_area->width() - margins);
+            if (fitting < height()) {
+                m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                resize(width(), fitting);
+            }
+        }
+        QDialog::setVisible(visible);
+    }
+
     // Escape and the close box, as in a message box: its cancel button, or its only one.
     void reject() override
     {
@@ -115,6 +165,7 @@ public:
     }
 
 private:
+    QPlainTextEdit* m_area;
     QDialogButtonBox* m_buttons;
     QAbstractButton* m_escape = nullptr;
     QAbstractButton* m_clicked = nullptr;

@@ -103,6 +103,36 @@ TEST_F(DesktopDialogs, ATextTallerThanTheScreenScrollsAboveButtonsThatStayOnIt)
     EXPECT_EQ(answer(askAbout(""), &QWidget::close), Answer::Action); // The only button, as in any box.
 }
 
+TEST_F(DesktopDialogs, ARunOfTextWithNoBreakIsBrokenAnywhereAndShownWhole)
+{
+    const QString link = "https://mail.example/policy/" + QString(312, u'x');
+    struct Case
+    {
+        QString text;
+        bool scrolls;
+    };
+    for (const Case& each :
+         {Case{"Error: 550 5.7.1 Refused, see " + link + "\nNot sent to ben@theatre.example: GalaSpot2Cues",
+               false},
+          Case{"This file has no cue list 1 for the desk link to follow. Its cue lists: 2, "
+                   + QString(20'000, u'L'),
+               true}}) {
+        const auto read = [&](QWidget& box) {
+            EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
+            const auto* area = box.findChild<QPlainTextEdit*>();
+            ASSERT_TRUE(area);
+            EXPECT_EQ(area->toPlainText(), each.text);
+            EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+            EXPECT_EQ(area->verticalScrollBar()->maximum() > 0, each.scrolls);
+            // A few lines do not take the screen's height.
+            EXPECT_EQ(box.height() > box.screen()->availableGeometry().height() / 2, each.scrolls);
+            QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+        };
+        EXPECT_EQ(answer([&] { return ask({.text = each.text, .icon = Icon::Caution}); }, read),
+                  Answer::Action);
+    }
+}
+
 TEST_F(DesktopDialogs, APathComesBackOnlyWhenItSuitsTheRequest)
 {
     writeFile(scratch("folder/show"), "x");

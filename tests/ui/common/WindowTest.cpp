@@ -4,7 +4,9 @@
 #include "ui/common/Aboutpage.h"
 #include "ui/common/MessageTimeout.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -104,4 +106,49 @@ TEST_F(Windows, ANoticeThatComesWhileAnotherShowsFollowsItForItsOwnTime)
     EXPECT_EQ(notice->findChild<QTimer*>("MTimer")->interval(), 2000);
     EXPECT_EQ(takeNotice(), "Saved Interface settings");
     EXPECT_EQ(takeNotice(), "");
+}
+
+TEST_F(Windows, ANoticeStaysOnTheScreenAndALongOneLongEnoughToRead)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString link =
+        "   Problems Removing existing Export folder/file : The_Tragical_History_of_Doctor_Faustus_"
+        "Revised is a link, which an export does not follow; nothing was changed   ";
+    const QString path =
+        "   Problems exporting Scene PDF: /" + QString(400, u'd') + "/Scenes.pdf: Permission denied   ";
+    struct Case
+    {
+        QString text;
+        QPoint place;
+        bool lines; ///< Broken into several.
+    };
+    for (const Case& each :
+         {Case{"   Cues stored   ", {300, 200}, false}, Case{link, {screen.right() - 500, 200}, false},
+          Case{path, {400, screen.bottom() - 5}, true}}) {
+        MessageTimeout::post(each.text, each.place, 1500ms);
+        const auto* notice = findWindow<MessageTimeout>();
+        ASSERT_TRUE(notice);
+        // A notice has no frame on a desktop; the test's screen gives every window one.
+        EXPECT_TRUE(screen.contains(notice->geometry())) << each.text.toStdString();
+
+        const auto* label = notice->findChild<QLabel*>();
+        const QStringList lines = label->text().split(u'\n');
+        EXPECT_EQ(lines.join(""), each.text);
+        EXPECT_EQ(lines.size() > 1, each.lines);
+        for (QString line : lines) {
+            while (line.endsWith(u' '))
+                line.chop(1);
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width()) << line.toStdString();
+        }
+
+        const auto shown = std::chrono::milliseconds(notice->findChild<QTimer*>("MTimer")->interval());
+        if (each.text.size() < 40) {
+            EXPECT_TRUE(notice->geometry().topLeft() == each.place);
+            EXPECT_EQ(shown, 1500ms);
+        } else {
+            // A second for each twenty characters at least.
+            EXPECT_GE(shown, each.text.trimmed().size() * 50ms);
+        }
+        EXPECT_EQ(takeNotice(), each.text);
+    }
 }

@@ -9,18 +9,63 @@
 #include "platform/Paths.h"
 #include "platform/PoolThreads.h"
 #include "platform/Product.h"
+#include "platform/ThreadRefusals.h"
 #include "ui/common/Pictures.h"
 
+#include <QThreadPool>
+
+#if QT_CONFIG(accessibility_atspi_bridge)
+#include <QDBusConnection>
+#endif
+
+#include <cstdio>
 #include <cstdlib>
 
-App::App(int& argc, char** argv)
+namespace {
+
+// Besides the thread that reads the display's events, which the application starts as it is made, every
+// window needs the thread that serves the desktop's message bus. Qt 6.4 starts that one when something first
+// asks for the bus, as the accessibility bridge does at the first text that a window sets, and then waits on
+// it for the answer: when the system refused that thread, the wait never ends. A connection asked for by a
+// name that none has starts the thread without waiting on it, so it starts before the pool takes what the
+// machine has left.
+void startBusThread()
+{
+#if QT_CONFIG(accessibility_atspi_bridge)
+    [[maybe_unused]] const QDBusConnection none(QStringLiteral("lumivane-start"));
+#endif
+}
+
+// With no window that could show it, the reason goes to the error output, the only place left to tell it.
+[[noreturn]] void refuseToStart()
+{
+    qCritical("%s cannot start: the system gives it too few threads, as a computer at its limit of processes "
+              "does. Close other programs and start it again.",
+              qUtf8Printable(Product::name));
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+App::App(int& argc, char** argv, const ThreadRefusals& refusals)
     : QApplication(argc, argv)
 {
     setApplicationName(Product::name);
     setApplicationVersion(Globals::Version);
     setOrganizationName(Product::maker);
     setDesktopFileName("lumivane");
-    PoolThreads::keep(); // Before anything is painted, while the machine still gives threads.
+
+    // Qt's own threads first: no window can work without them, while the pool works on fewer threads. Without
+    // the display's reader a window is shown but hears no key or click; without the bus's thread the first
+    // window waits for ever.
+    startBusThread();
+    if (refusals.any())
+        refuseToStart();
+    // Before anything is painted, while the machine still gives threads. Qt fills every large area on the
+    // pool, so a pool that has no thread at all would leave the first window waiting for ever.
+    m_lostPoolThreads = PoolThreads::keep();
+    if (m_lostPoolThreads == QThreadPool::globalInstance()->maxThreadCount())
+        refuseToStart();
     setFailureHandlers({
         .endProgram = &App::endProgram,
         .unhandledException = std::bind_front(&LastResort::Event_UnhandledException, &m_lastResort),
@@ -59,6 +104,20 @@ bool App::notify(QObject* receiver, QEvent* event)
         handleCurrentException();
         return true;
     }
+}
+
+int App::end(int status)
+{
+    if (m_lostPoolThreads == 0)
+        return status;
+    // The application's destructor waits for the global pool to finish its work, which it never does after a
+    // refused start (see PoolThreads). Every window has closed with its edits stored or asked about, as on
+    // the way to that destructor: what is left is the database, and then the lock that keeps a second copy
+    // off it.
+    DataBaseModule::CloseLVNDB();
+    m_dataLock.release();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 void App::quitProgram()

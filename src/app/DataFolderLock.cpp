@@ -21,3 +21,8 @@ DataFolderLock::Outcome DataFolderLock::claim(const QString& folder)
     m_lock.reset();
     return error == QLockFile::LockFailedError ? Outcome::HeldElsewhere : Outcome::Unavailable;
 }
+
+void DataFolderLock::release()
+{
+    m_lock.reset();
+}

@@ -22,6 +22,8 @@ public:
     };
 
     Outcome claim(const QString& folder);
+    /// Lets the folder go before the lock's end, for a program that ends without unwinding.
+    void release();
 
 private:
     std::unique_ptr<QLockFile> m_lock;

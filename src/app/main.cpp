@@ -1,8 +1,10 @@
 #include "app/App.h"
+#include "platform/ThreadRefusals.h"
 
 int main(int argc, char* argv[])
 {
-    App app(argc, argv);
+    const ThreadRefusals refusals;
+    App app(argc, argv, refusals);
     attempt([&app] { app.Event_Open(); });
-    return App::exec();
+    return app.end(App::exec());
 }

@@ -1,7 +1,8 @@
 #include "platform/PoolThreads.h"
 
+#include "platform/ThreadRefusals.h"
+
 #include <QSemaphore>
-#include <QThreadPool>
 
 namespace {
 
@@ -11,15 +12,18 @@ QSemaphore gate;
 
 } // namespace
 
-void PoolThreads::keep()
+int PoolThreads::keep(QThreadPool& pool)
 {
-    QThreadPool& pool = *QThreadPool::globalInstance();
     pool.setExpiryTimeout(-1);
 
     // A pool hands work to a thread of its own that is idle before it starts another, so each piece holds its
-    // thread until all have been handed out. A start that fails loses its piece, so nobody counts them in.
+    // thread until all have been handed out. A start that fails loses its piece, so it takes nothing from the
+    // gate, and is given nothing: a gate left open would let the next pieces through early.
+    const ThreadRefusals refusals;
     const int count = pool.maxThreadCount();
     for (int started = 0; started < count; ++started)
         pool.start([] { gate.acquire(); });
-    gate.release(count);
+    const int refused = refusals.count();
+    gate.release(count - refused);
+    return refused;
 }

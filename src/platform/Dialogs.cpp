@@ -1,15 +1,18 @@
 #include "platform/Dialogs.h"
 
 #include "platform/Product.h"
+#include "platform/ThreadRefusals.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -190,6 +193,55 @@ Answer answer(Box& box, const Message& message)
     return alternate && box.clickedButton() == alternate ? Answer::Alternate : Answer::Cancel;
 }
 
+/// For a folder, the answer is the one that the field names. Qt's own answer is whatever its list has
+/// selected, and a path typed key by key can leave a folder on the way selected before the one typed, or in
+/// its place.
+class FileDialog : public QFileDialog
+{
+public:
+    explicit FileDialog(const PathRequest& request)
+        : QFileDialog(nullptr, request.title, request.proposal, request.filter)
+        , m_kind(request.kind)
+    {
+        setSupportedSchemes({"file"});
+        switch (request.kind) {
+        case PathKind::OpenFile:
+            setFileMode(QFileDialog::ExistingFile);
+            break;
+        case PathKind::SaveFile:
+            setAcceptMode(QFileDialog::AcceptSave);
+            break;
+        case PathKind::Folder:
+            setFileMode(QFileDialog::Directory);
+            setOption(QFileDialog::ShowDirsOnly);
+            setLabelText(QFileDialog::Accept, request.action);
+            break;
+        }
+    }
+
+    /// The folder named in the field, from the folder shown; the one shown when the field is empty.
+    QString namedFolder() const
+    {
+        const auto* field = findChild<QLineEdit*>("fileNameEdit");
+        QString named = field ? field->text() : QString();
+        if (named == u'~' || named.startsWith(u"~/"))
+            named.replace(0, 1, QDir::homePath());
+        return QDir::cleanPath(directory().absoluteFilePath(named));
+    }
+
+    void accept() override
+    {
+        if (m_kind == PathKind::Folder && !QFileInfo(namedFolder()).isDir()) {
+            Dialogs::ask({.text = "There is no folder " + namedFolder() + ".", .icon = Icon::Caution});
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    PathKind m_kind;
+};
+
 class Desktop : public Presenter
 {
 public:
@@ -213,22 +265,21 @@ public:
 
     QString choosePath(const PathRequest& request) override
     {
-        QFileDialog dialog(nullptr, request.title, request.proposal, request.filter);
-        dialog.setSupportedSchemes({"file"});
-        switch (request.kind) {
-        case PathKind::OpenFile:
-            dialog.setFileMode(QFileDialog::ExistingFile);
-            break;
-        case PathKind::SaveFile:
-            dialog.setAcceptMode(QFileDialog::AcceptSave);
-            break;
-        case PathKind::Folder:
-            dialog.setFileMode(QFileDialog::Directory);
-            dialog.setOption(QFileDialog::ShowDirsOnly);
-            dialog.setLabelText(QFileDialog::Accept, request.action);
-            break;
+        // The dialog reads the folders on a thread of its own, which it starts as it is made. Refused, it
+        // would show every folder empty.
+        const ThreadRefusals refusals;
+        FileDialog dialog(request);
+        if (refusals.any()) {
+            ask({.text =
+                     Product::name
+                     + " cannot read the folders just now: the computer gives it no more threads. Close a "
+                       "program or two and try again.",
+                 .icon = Icon::Caution});
+            return {};
         }
-        return run(dialog) ? dialog.selectedFiles().value(0) : QString();
+        if (!run(dialog))
+            return {};
+        return request.kind == PathKind::Folder ? dialog.namedFolder() : dialog.selectedFiles().value(0);
     }
 
     std::optional<QColor> chooseColour(const QColor& current, const QString& title) override

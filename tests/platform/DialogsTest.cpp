@@ -1,13 +1,18 @@
 #include "platform/Dialogs.h"
 
 #include "support/AppTest.h"
+#include "support/RefusedThreads.h"
 #include "support/Widgets.h"
 
+#include <QDir>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QWindow>
 
@@ -152,6 +157,71 @@ TEST_F(DesktopDialogs, APathComesBackOnlyWhenItSuitsTheRequest)
                 QTest::keyClick(&dialog, Qt::Key_Return);
             });
         EXPECT_EQ(path, each.accepted ? scratch(each.typed) : QString());
+    }
+}
+
+TEST_F(DesktopDialogs, AFolderIsTheOneItsFieldNamesThoughTheListHasAnotherSelected)
+{
+    QDir().mkpath(scratch("Exports/sheets0"));
+    struct Case
+    {
+        QString named;
+        QString answer; ///< Empty where there is no such folder.
+    };
+    for (const Case& each : {Case{scratch("Exports/sheets0"), scratch("Exports/sheets0")},
+                             Case{"sheets0/", scratch("Exports/sheets0")}, Case{"", scratch("Exports")},
+                             Case{scratch("Exports/gone"), ""}}) {
+        bool toldOfNoFolder = false;
+        const QString path = answer(
+            [&] {
+                return choosePath(
+                    {.kind = PathKind::Folder, .proposal = scratch("Exports"), .action = "Export"});
+            },
+            [&](QWidget& dialog) {
+                // What typing a path key by key can leave in the list: a folder on the way selected, here the
+                // one shown, which the field does not name.
+                const auto* list = dialog.findChild<QListView*>("listView");
+                const auto* folders = static_cast<const QFileSystemModel*>(list->model());
+                list->selectionModel()->select(folders->index(scratch("Exports")),
+                                               QItemSelectionModel::ClearAndSelect
+                                                   | QItemSelectionModel::Rows);
+                auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+                {
+                    const QSignalBlocker asTyped(field);
+                    field->setText(each.named);
+                }
+
+                toldOfNoFolder =
+                    withModal([&] { QTest::keyClick(field, Qt::Key_Return); },
+                              [&](QWidget& box) {
+                                  EXPECT_EQ(box.findChild<QLabel*>("qt_msgbox_label")->text(),
+                                            "There is no folder " + scratch("Exports/gone") + ".");
+                                  QTest::keyClick(&box, Qt::Key_Return);
+                              });
+                EXPECT_EQ(dialog.isVisible(), toldOfNoFolder); // To be answered again.
+            });
+        EXPECT_EQ(path, each.answer) << qPrintable(each.named);
+        EXPECT_EQ(toldOfNoFolder, each.answer.isEmpty()) << qPrintable(each.named);
+    }
+}
+
+TEST_F(DesktopDialogs, ADialogThatCannotReadTheFoldersSaysSoAndAnswersNone)
+{
+    for (const PathKind kind : {PathKind::OpenFile, PathKind::SaveFile, PathKind::Folder}) {
+        const RefusedThreads machine;
+        const QString path =
+            answer([&] { return choosePath({.kind = kind, .proposal = scratch("")}); },
+                   [](QWidget& box) {
+                       const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+                       ASSERT_TRUE(label);
+                       EXPECT_THAT(label->text().toStdString(),
+                                   testing::StartsWith("Lumivane cannot read the folders just "
+                                                       "now: the computer gives it no more "
+                                                       "threads."));
+                       QTest::keyClick(&box, Qt::Key_Return);
+                   });
+        EXPECT_EQ(path, "");
+        EXPECT_GT(machine.refused(), 0);
     }
 }
 

@@ -7,12 +7,39 @@ cd "$(dirname "$0")/.."
 cmake --preset threads
 cmake --build --preset threads -- -j"$(nproc)"
 
+# A program that the sanitizer reported on ends with this status, whatever its own would have been.
+reported=66
 # The libraries built without the sanitizer hand data between threads under locks and atomics that it cannot
 # see, so it leaves their own accesses alone; ours it still checks, even those made inside a Qt call.
-export TSAN_OPTIONS="ignore_noninstrumented_modules=1 suppressions=$PWD/scripts/threads.supp"
+export TSAN_OPTIONS="ignore_noninstrumented_modules=1 suppressions=$PWD/scripts/threads.supp exitcode=$reported"
+
+# The longest program takes well under a minute; one that waits for ever is stopped, and named, long before
+# CI's own limit would stop everything without a word.
+limit=300
 
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT
+
+# Fails, saying why, when a program with this exit status, which ran so many seconds, was stopped at the limit
+# or ended by a signal.
+endedByItself() {
+    local program=$1 status=$2 seconds=$3
+    if ((status == 124 || (status > 128 && seconds >= limit))); then
+        echo "$program: did not end within $limit s, and was stopped." >&2
+        return 1
+    elif ((status > 128)); then
+        echo "$program: was ended by SIG$(kill -l $((status - 128)))." >&2
+        return 1
+    fi
+}
+
+# Fails, saying why, unless a program ended with the status that the report of its race on purpose gives it.
+endedAsReported() {
+    if (($2 != reported)); then
+        echo "$1: ended with status $2 after the race on purpose, whose report makes it $reported." >&2
+        return 1
+    fi
+}
 
 # A race on purpose (tests/threads/RaceOnPurpose.cpp) under the same options: unless it is reported, and
 # nothing else is, a pass would prove nothing.
@@ -30,9 +57,12 @@ onlyTheRaceOnPurpose() {
     fi
 }
 
+started=$SECONDS
 echo "== race_canary, whose race must be reported"
-build/threads/race_canary >"$output" 2>&1 || true
-if ! onlyTheRaceOnPurpose race_canary; then
+status=0
+timeout --kill-after=10 "$limit" build/threads/race_canary >"$output" 2>&1 || status=$?
+if ! endedByItself race_canary "$status" $((SECONDS - started)) || ! onlyTheRaceOnPurpose race_canary \
+    || ! endedAsReported race_canary "$status"; then
     cat "$output"
     exit 1
 fi
@@ -41,17 +71,26 @@ grep "^SUMMARY: " "$output"
 # What a test did may blind the sanitizer to all that comes after it in the same program: a child that QProcess
 # starts, for one, runs in the program's memory until it runs its command. The tests start other programs
 # through posix_spawn instead, and the sanitizer ends a program that forks once it has threads. So each
-# program races on purpose once more after its tests, whatever their order.
+# program races on purpose once more after its tests, whatever their order. What comes after that race, such as
+# a crash or a thread that never ends, prints no report of its own: its exit status and the limit tell.
 export LUMIVANE_RACE_AFTER_TESTS=1
-failed=0
-for program in test_platform test_pdf_jobs test_transfer; do
+failed=()
+for program in test_platform test_pdf_jobs test_transfer test_desklink; do
     echo "== $program, after whose tests the race must be reported"
-    "build/threads/$program" "$@" 2>&1 | tee "$output" || true
-    if ! grep -q "^The tests ended with status 0;" "$output"; then
+    begun=$SECONDS
+    status=0
+    timeout --kill-after=10 "$limit" "build/threads/$program" "$@" 2>&1 | tee "$output" || status=${PIPESTATUS[0]}
+    if ! endedByItself "$program" "$status" $((SECONDS - begun)); then
+        failed+=("$program")
+    elif ! grep -q "^The tests ended with status 0;" "$output"; then
         echo "$program: the tests failed, or did not end." >&2
-        failed=1
-    elif ! onlyTheRaceOnPurpose "$program"; then
-        failed=1
+        failed+=("$program")
+    elif ! onlyTheRaceOnPurpose "$program" || ! endedAsReported "$program" "$status"; then
+        failed+=("$program")
     fi
 done
-exit "$failed"
+if ((${#failed[@]} > 0)); then
+    echo "The thread checks failed in ${failed[*]}, after $((SECONDS - started)) s." >&2
+    exit 1
+fi
+echo "The thread checks passed in $((SECONDS - started)) s."

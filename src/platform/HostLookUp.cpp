@@ -1,6 +1,7 @@
 #include "platform/HostLookUp.h"
 
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -10,6 +11,7 @@ struct HostLookUp::Request
 {
     std::mutex mutex;
     HostLookUp* owner = nullptr; // Null once given up.
+    std::optional<QHostInfo> answer;
 };
 
 HostLookUp::HostLookUp(SideBySide::Starter start)
@@ -30,13 +32,16 @@ void HostLookUp::lookUp(const QString& name)
     std::jthread thread;
     try {
         thread = m_start([request, name] {
-            const QHostInfo answer = QHostInfo::fromName(name);
+            QHostInfo answer = QHostInfo::fromName(name);
             const std::scoped_lock lock(request->mutex);
-            // An object that is destroyed after this loses the answer with its other posted events.
-            if (HostLookUp* owner = request->owner)
-                QMetaObject::invokeMethod(
-                    owner, [owner, request, answer] { owner->answer(request, answer); },
-                    Qt::QueuedConnection);
+            // An object that is destroyed after this loses the call with its other posted events.
+            if (HostLookUp* owner = request->owner) {
+                request->answer = std::move(answer);
+                // By name, so that nothing of ours rides in Qt's queue: ThreadSanitizer cannot see the lock
+                // under which Qt hands a queued call to this thread, and would take what a call made of a
+                // lambda carries for a race.
+                QMetaObject::invokeMethod(owner, "deliver", Qt::QueuedConnection);
+            }
         });
     } catch (const std::system_error&) {
         // A machine short of threads. The answer comes later all the same, as any other would.
@@ -44,8 +49,8 @@ void HostLookUp::lookUp(const QString& name)
         refused.setHostName(name);
         refused.setError(QHostInfo::UnknownError);
         refused.setErrorString("No thread could be started to look up " + name);
-        QMetaObject::invokeMethod(
-            this, [this, request, refused] { answer(request, refused); }, Qt::QueuedConnection);
+        request->answer = std::move(refused);
+        QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
     }
     if (thread.joinable())
         thread.detach();
@@ -60,10 +65,18 @@ void HostLookUp::cancel()
     }
 }
 
-void HostLookUp::answer(const std::shared_ptr<Request>& request, const QHostInfo& answer)
+void HostLookUp::deliver()
 {
-    if (request != m_request)
+    // The call of a look-up that was given up finds the one under way unanswered, or none under way.
+    if (!m_request)
+        return;
+    std::optional<QHostInfo> answer;
+    {
+        const std::scoped_lock lock(m_request->mutex);
+        answer = std::exchange(m_request->answer, std::nullopt);
+    }
+    if (!answer)
         return;
     m_request.reset();
-    emit found(answer);
+    emit found(*answer);
 }

@@ -34,7 +34,8 @@ signals:
 private:
     struct Request;
 
-    void answer(const std::shared_ptr<Request>& request, const QHostInfo& answer);
+    /// Hears the answer of the look-up under way, if it has come.
+    Q_INVOKABLE void deliver();
 
     SideBySide::Starter m_start;
     std::shared_ptr<Request> m_request;

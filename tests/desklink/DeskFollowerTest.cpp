@@ -6,11 +6,11 @@
 #include "support/AppTest.h"
 #include "support/FakeDesk.h"
 #include "support/Refusals.h"
+#include "support/Spawn.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTcpServer>
 #include <QTest>
 
@@ -18,6 +18,7 @@
 #include <netinet/in.h>
 #include <sched.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <random>
@@ -148,10 +149,10 @@ public:
 private:
     static bool ip(const QStringList& arguments)
     {
-        QProcess command;
-        command.start("ip", arguments);
-        return command.waitForFinished() && command.exitStatus() == QProcess::NormalExit
-               && command.exitCode() == 0;
+        const pid_t command = spawn("ip", arguments);
+        int status = 0;
+        return command != -1 && ::waitpid(command, &status, 0) == command && WIFEXITED(status)
+               && WEXITSTATUS(status) == 0;
     }
 
     // A socket stays in the network where it was made, so a thread of its own goes there to make it.

@@ -3,6 +3,7 @@
 #include "support/AppTest.h"
 
 #include <QTest>
+#include <QThread>
 
 #include <deque>
 #include <future>
@@ -70,6 +71,32 @@ TEST_F(HostLookUpTest, OnlyTheLastLookUpIsAnsweredAndNoneThatWasGivenUp)
     workers.clear();
     QTest::qWait(100);
     EXPECT_THAT(names, ElementsAre("localhost"));
+}
+
+// As the program starts it: the thread is let go at once, and nothing orders its body after the start, so the
+// thread checks see every hand-over between the two.
+using HostLookUpOnItsOwnThread = AppTest;
+
+TEST_F(HostLookUpOnItsOwnThread, AnswersTheLastLookUpOnTheThreadThatAsked)
+{
+    HostLookUp lookUp;
+    QStringList names;
+    bool onOurThread = true;
+    QObject::connect(&lookUp, &HostLookUp::found, [&](const QHostInfo& answer) {
+        names << answer.hostName();
+        onOurThread = onOurThread && QThread::currentThread() == lookUp.thread();
+        EXPECT_THAT(answer.addresses(), Contains(QHostAddress(QHostAddress::LocalHost)));
+    });
+    lookUp.lookUp("no such host");
+    lookUp.lookUp("localhost");
+    ASSERT_TRUE(waitUntil([&] { return !names.isEmpty(); }));
+    QTest::qWait(100);
+    EXPECT_THAT(names, ElementsAre("localhost"));
+    EXPECT_TRUE(onOurThread);
+
+    // Its thread outlives it, and hands the answer to nobody.
+    std::make_unique<HostLookUp>()->lookUp("localhost");
+    QTest::qWait(100);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 CellList::CellList(QSize cellSize, QPoint inset)
     : m_cellSize(cellSize)
@@ -60,10 +61,26 @@ void CellList::paintEvent(QPaintEvent* event)
     const QRect dirty = event->rect();
     QPainter painter(this);
     painter.setClipRect(dirty); // So that the cells at its edges can leave out what would not show.
-    painter.fillRect(dirty, gridBackground.current());
 
     const int lastRow = std::min(rowAt(dirty.bottom()), m_rowCount - 1);
     const int lastPlace = std::min(placeAt(dirty.right()), shownColumnCount() - 1);
+
+    // Filling the whole list and then covering nearly all of it with cells cost an eighth of a repaint. At a
+    // fractional pixel ratio a cell's picture may stop short of its cell by part of a pixel, so there the
+    // background goes under everything.
+    QRegion background(dirty);
+    const qreal pixelRatio = devicePixelRatioF();
+    if (pixelRatio == std::round(pixelRatio)) {
+        for (int row = rowAt(dirty.top()); row <= lastRow; ++row) {
+            for (int place = placeAt(dirty.left()); place <= lastPlace; ++place) {
+                const Cell cell{row, m_columns[place]};
+                background -= opaqueArea(cell).translated(CellPos(cell) + m_inset);
+            }
+        }
+    }
+    for (const QRect& part : background)
+        painter.fillRect(part, gridBackground.current());
+
     for (int row = rowAt(dirty.top()); row <= lastRow; ++row) {
         if (paintWholeRow(painter, row))
             continue;

@@ -45,6 +45,9 @@ protected:
     virtual void paintCell(QPainter& painter, QPoint corner, Cell cell) const = 0;
     /// For a row that is one picture whatever its columns; false leaves the row to paintCell().
     virtual bool paintWholeRow(QPainter&, int /*row*/) const { return false; }
+    /// What paintCell() covers with opaque paint, from the corner it is given: the list's background need not
+    /// be laid under that.
+    virtual QRect opaqueArea(Cell) const { return {}; }
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

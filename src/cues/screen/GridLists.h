@@ -35,6 +35,7 @@ public:
 
 protected:
     void paintCell(QPainter& painter, QPoint corner, Cell cell) const override;
+    QRect opaqueArea(Cell cell) const override;
 };
 
 /// The column of cue numbers, with the tile that adds a cue in each scene's row.
@@ -52,6 +53,7 @@ public:
 
 protected:
     void paintCell(QPainter& painter, QPoint corner, Cell cell) const override;
+    QRect opaqueArea(Cell cell) const override;
 
 private:
     QString m_liveCue;
@@ -66,4 +68,5 @@ public:
 protected:
     void paintCell(QPainter& painter, QPoint corner, Cell cell) const override;
     bool paintWholeRow(QPainter& painter, int row) const override;
+    QRect opaqueArea(Cell cell) const override;
 };

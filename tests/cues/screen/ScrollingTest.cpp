@@ -1,4 +1,5 @@
 #include "ScreenTest.h"
+#include "state/Globals.h"
 #include "support/Widgets.h"
 
 #include <QScrollBar>
@@ -137,6 +138,30 @@ TEST_F(Scrolling, ACellThatIsPartlyInViewShowsAllOfThatPart)
         for (int cut = 1; cut < 250; cut += 7) {
             const QRect part = QRect(cut, cut / 4, 300, 120) & list->rect();
             ASSERT_EQ(list->grab(part).toImage(), whole.copy(part)) << cut;
+        }
+    }
+}
+
+// The lists are opaque, and leave the background out under the cells that cover it: whatever lay there
+// before must never show, not under a scene's band, a gap, a cell cut off at an edge or a translucent one.
+TEST_F(Scrolling, ARepaintCoversWhatLayUnderTheLists)
+{
+    open({.spots = 10});
+    grid().scrollBy(0, 1);
+    for (const QColor active : {QColor(Qt::cyan), QColor(0, 0, 255, 100)}) {
+        Globals::InterfaceConfig = {.CueColourOption = INT_Config::Colours::Custom,
+                                    .CueActiveColour = active};
+        for (CellList* list : std::initializer_list<CellList*>{grid().SpotListbox, grid().HeadListbox,
+                                                               grid().DetailListInfo}) {
+            for (const QRect part : {list->rect(), QRect(37, 23, 300, 200) & list->rect()}) {
+                const auto paintedOver = [&](const QColor& under) {
+                    QImage picture(part.size(), QImage::Format_ARGB32_Premultiplied);
+                    picture.fill(under);
+                    list->render(&picture, {}, QRegion(part), QWidget::DrawChildren);
+                    return picture;
+                };
+                ASSERT_EQ(paintedOver(Qt::magenta), paintedOver(Qt::green)) << active.alpha() << part.x();
+            }
         }
     }
 }

@@ -9,12 +9,12 @@ from pathlib import Path
 PATIENCE = 60  # Seconds; only a failure waits that long.
 
 
-def wait_for(what, condition):
+def wait_for(what, condition, seconds=PATIENCE):
     """Polls until the condition gives something true, and returns that."""
-    deadline = time.monotonic() + PATIENCE
+    deadline = time.monotonic() + seconds
     while not (result := condition()):
         if time.monotonic() > deadline:
-            raise TimeoutError(f"gave up waiting for {what}")
+            raise TimeoutError(f"gave up waiting for {what} after {seconds} s")
         time.sleep(0.05)
     return result
 

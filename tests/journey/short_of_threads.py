@@ -13,20 +13,11 @@ import tempfile
 import time
 from pathlib import Path
 
-from desktop import Desktop
+from desktop import Desktop, wait_for
 
 SKIPPED = 77
 WINDOW = 30  # Seconds for the main window, or the reason, to appear.
 END = 10  # Seconds for the program to end once its main window has closed.
-
-
-def within(seconds, what, condition):
-    deadline = time.monotonic() + seconds
-    while not (result := condition()):
-        if time.monotonic() > deadline:
-            raise TimeoutError(f"no {what} within {seconds} s")
-        time.sleep(0.05)
-    return result
 
 
 def free_user():
@@ -62,7 +53,7 @@ class Machine:
             return next((w for w in window.split() if "Width: 1400" in self.desktop.run("xwininfo", "-id", w).decode()),
                         None)
 
-        return within(WINDOW, "main window", found)
+        return wait_for("the main window", found, WINDOW)
 
     def works_and_ends(self, processes=None):
         """The number of threads that the program runs while idle."""
@@ -72,14 +63,14 @@ class Machine:
         threads = len(os.listdir(f"/proc/{process.pid}/task"))
         self.desktop.xdotool("windowactivate", "--sync", window)
         self.desktop.keys("alt+F4")
-        within(END, "end after the main window closed", lambda: process.poll() is not None)
+        wait_for("the end after the main window closed", lambda: process.poll() is not None, END)
         if process.returncode != 0:
             raise AssertionError(f"ended with {process.returncode}")
         return threads
 
     def says_why_and_ends(self, processes):
         process = self.start(processes)
-        within(WINDOW, "end", lambda: process.poll() is not None)
+        wait_for("the end", lambda: process.poll() is not None, WINDOW)
         said = process.stderr.read()
         if process.returncode != 1 or "Lumivane cannot start: the system gives it too few threads" not in said:
             raise AssertionError(f"ended with {process.returncode}, saying {said!r}")

@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include "platform/Product.h"
+#include "platform/SpareThreads.h"
 #include "platform/ThreadRefusals.h"
 
 #include <QApplication>
@@ -22,6 +23,10 @@
 #include <QWindow>
 
 #include <cmath>
+
+#ifdef Q_OS_UNIX
+#include <dlfcn.h>
+#endif
 
 namespace Dialogs {
 namespace {
@@ -193,9 +198,18 @@ Answer answer(Box& box, const Message& message)
     return alternate && box.clickedButton() == alternate ? Answer::Alternate : Answer::Cancel;
 }
 
-/// For a folder, the answer is the one that the field names. Qt's own answer is whatever its list has
-/// selected, and a path typed key by key can leave a folder on the way selected before the one typed, or in
-/// its place.
+// Where a folder request cannot take the path, why; empty where it can.
+QString whyNoFolder(const QString& path)
+{
+    const QFileInfo item(path);
+    if (item.isDir())
+        return {};
+    return item.exists() ? path + " is a file, not a folder." : "There is no folder " + path + ".";
+}
+
+/// Qt's own dialog answers a folder request with whatever its list has selected, and a path typed key by key
+/// can leave a folder on the way selected before the one typed, or in its place. So where its field names a
+/// folder, that is the answer.
 class FileDialog : public QFileDialog
 {
 public:
@@ -219,28 +233,71 @@ public:
         }
     }
 
-    /// The folder named in the field, from the folder shown; the one shown when the field is empty.
-    QString namedFolder() const
+    /// The folder named in the field, from the folder shown. With the field empty, the dialog's own answer:
+    /// the folder selected in the list (one clicked once, or just made with New Folder), or else the one
+    /// shown. The desktop's own dialog has no such field, and only its own answer is true.
+    QString chosenFolder() const
     {
-        const auto* field = findChild<QLineEdit*>("fileNameEdit");
-        QString named = field ? field->text() : QString();
+        QString named = field() ? field()->text() : QString();
+        if (named.isEmpty())
+            return selectedFiles().value(0);
         if (named == u'~' || named.startsWith(u"~/"))
             named.replace(0, 1, QDir::homePath());
         return QDir::cleanPath(directory().absoluteFilePath(named));
     }
 
+    /// Whether the dialog on the screen is the desktop's, which closes before it tells.
+    bool isTheDesktopsOwn() const { return !field(); }
+
     void accept() override
     {
-        if (m_kind == PathKind::Folder && !QFileInfo(namedFolder()).isDir()) {
-            Dialogs::ask({.text = "There is no folder " + namedFolder() + ".", .icon = Icon::Caution});
-            return;
+        // Qt's own dialog stays open for another try.
+        if (m_kind == PathKind::Folder && !isTheDesktopsOwn()) {
+            if (const QString why = whyNoFolder(chosenFolder()); !why.isEmpty()) {
+                Dialogs::ask({.text = why, .icon = Icon::Caution});
+                return;
+            }
         }
         QFileDialog::accept();
     }
 
 private:
+    const QLineEdit* field() const { return findChild<QLineEdit*>("fileNameEdit"); }
+
     PathKind m_kind;
 };
+
+// The dialogs that Qt takes from GTK, as it does on a GNOME-family desktop, start GLib's threads as they are
+// made: its own worker, the settings', the message bus's, and several of the font library's at once. GLib
+// ends the program when the system refuses one, so they must be free before such a dialog is made. Measured:
+// 6 at once for the first folder dialog, 7 with a message bus; the rest is room for a richer desktop.
+constexpr int threadsOfADesktopDialog = 10;
+
+bool dialogsComeFromGtk()
+{
+#if defined(Q_OS_UNIX) && defined(RTLD_NOLOAD)
+    // Only Qt's GTK theme brings the library into the program.
+    void* gtk = dlopen("libgtk-3.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (gtk)
+        dlclose(gtk);
+    return gtk != nullptr;
+#else
+    return false;
+#endif
+}
+
+// What the dialog would have done, as in "read the folders".
+void sayNoThreads(const QString& work)
+{
+    ask({.text = Product::name + " cannot " + work
+                 + " just now: the computer gives it no more threads. Close a program or two and try again.",
+         .icon = Icon::Caution});
+}
+
+bool desktopDialogCanStart()
+{
+    return !dialogsComeFromGtk() || SpareThreads::available(threadsOfADesktopDialog);
+}
 
 class Desktop : public Presenter
 {
@@ -265,25 +322,37 @@ public:
 
     QString choosePath(const PathRequest& request) override
     {
-        // The dialog reads the folders on a thread of its own, which it starts as it is made. Refused, it
-        // would show every folder empty.
+        if (!desktopDialogCanStart()) {
+            sayNoThreads("read the folders");
+            return {};
+        }
+        // Qt's own dialog reads the folders on a thread of its own, which it starts as it is made. Refused,
+        // it would show every folder empty.
         const ThreadRefusals refusals;
         FileDialog dialog(request);
         if (refusals.any()) {
-            ask({.text =
-                     Product::name
-                     + " cannot read the folders just now: the computer gives it no more threads. Close a "
-                       "program or two and try again.",
-                 .icon = Icon::Caution});
+            sayNoThreads("read the folders");
             return {};
         }
         if (!run(dialog))
             return {};
-        return request.kind == PathKind::Folder ? dialog.namedFolder() : dialog.selectedFiles().value(0);
+        if (request.kind != PathKind::Folder)
+            return dialog.selectedFiles().value(0);
+        // The desktop's dialog has closed already: what it chose is said, and the request answers none.
+        const QString folder = dialog.chosenFolder();
+        if (const QString why = whyNoFolder(folder); !why.isEmpty()) {
+            ask({.text = why, .icon = Icon::Caution});
+            return {};
+        }
+        return folder;
     }
 
     std::optional<QColor> chooseColour(const QColor& current, const QString& title) override
     {
+        if (!desktopDialogCanStart()) {
+            sayNoThreads("show the colours");
+            return std::nullopt;
+        }
         QColorDialog dialog(current);
         if (!title.isEmpty())
             dialog.setWindowTitle(title);

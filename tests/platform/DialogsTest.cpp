@@ -4,7 +4,10 @@
 #include "support/RefusedThreads.h"
 #include "support/Widgets.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,45 +166,73 @@ TEST_F(DesktopDialogs, APathComesBackOnlyWhenItSuitsTheRequest)
 TEST_F(DesktopDialogs, AFolderIsTheOneItsFieldNamesThoughTheListHasAnotherSelected)
 {
     QDir().mkpath(scratch("Exports/sheets0"));
+    writeFile(scratch("Exports/notes.txt"), "x");
+    const QString madeHere = scratch("Exports/made here");
     struct Case
     {
-        QString named;
-        QString answer; ///< Empty where there is no such folder.
+        QString named;    ///< What the field holds.
+        QString selected; ///< What the list has selected; "New Folder" for one made with that button.
+        QString answer;   ///< Empty where the field names no folder.
+        QString refusal;  ///< What the dialog says then.
     };
-    for (const Case& each : {Case{scratch("Exports/sheets0"), scratch("Exports/sheets0")},
-                             Case{"sheets0/", scratch("Exports/sheets0")}, Case{"", scratch("Exports")},
-                             Case{scratch("Exports/gone"), ""}}) {
-        bool toldOfNoFolder = false;
+    for (const Case& each : {
+             // What typing a path key by key can leave in the list: a folder on the way selected, here the
+             // one
+             // shown, which the field does not name.
+             Case{scratch("Exports/sheets0"), scratch("Exports"), scratch("Exports/sheets0")},
+             Case{"sheets0/", scratch("Exports"), scratch("Exports/sheets0")},
+             Case{"", "", scratch("Exports")},
+             // A folder clicked once in the list, or made there, with nothing typed since.
+             Case{"", scratch("Exports/sheets0"), scratch("Exports/sheets0")},
+             Case{"", "New Folder", madeHere},
+             Case{scratch("Exports/gone"), scratch("Exports"), "",
+                  "There is no folder " + scratch("Exports/gone") + "."},
+             Case{"notes.txt", "", "", scratch("Exports/notes.txt") + " is a file, not a folder."},
+         }) {
+        QDir(madeHere).removeRecursively();
+        QString refusal;
         const QString path = answer(
             [&] {
                 return choosePath(
                     {.kind = PathKind::Folder, .proposal = scratch("Exports"), .action = "Export"});
             },
             [&](QWidget& dialog) {
-                // What typing a path key by key can leave in the list: a folder on the way selected, here the
-                // one shown, which the field does not name.
-                const auto* list = dialog.findChild<QListView*>("listView");
-                const auto* folders = static_cast<const QFileSystemModel*>(list->model());
-                list->selectionModel()->select(folders->index(scratch("Exports")),
-                                               QItemSelectionModel::ClearAndSelect
-                                                   | QItemSelectionModel::Rows);
+                auto* list = dialog.findChild<QListView*>("listView");
                 auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+                if (each.selected == "New Folder") {
+                    dialog.findChild<QAbstractButton*>("newFolderButton")->click();
+                    // The name of the new folder is edited in its place in the list.
+                    QLineEdit* name = nullptr;
+                    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+                        if (edit != field && edit->isVisible()
+                            && qobject_cast<QAbstractItemView*>(edit->parentWidget()->parentWidget()))
+                            name = edit;
+                    ASSERT_TRUE(name);
+                    name->setText("made here");
+                    QTest::keyClick(name, Qt::Key_Return);
+                    QCoreApplication::processEvents(); // The list takes the name on its next turn.
+                    ASSERT_TRUE(QFileInfo(madeHere).isDir());
+                } else if (!each.selected.isEmpty()) {
+                    const auto* folders = static_cast<const QFileSystemModel*>(list->model());
+                    list->selectionModel()->select(folders->index(each.selected),
+                                                   QItemSelectionModel::ClearAndSelect
+                                                       | QItemSelectionModel::Rows);
+                }
                 {
                     const QSignalBlocker asTyped(field);
                     field->setText(each.named);
                 }
 
-                toldOfNoFolder =
-                    withModal([&] { QTest::keyClick(field, Qt::Key_Return); },
-                              [&](QWidget& box) {
-                                  EXPECT_EQ(box.findChild<QLabel*>("qt_msgbox_label")->text(),
-                                            "There is no folder " + scratch("Exports/gone") + ".");
-                                  QTest::keyClick(&box, Qt::Key_Return);
-                              });
-                EXPECT_EQ(dialog.isVisible(), toldOfNoFolder); // To be answered again.
+                const bool refused = withModal([&] { QTest::keyClick(field, Qt::Key_Return); },
+                                               [&](QWidget& box) {
+                                                   refusal =
+                                                       box.findChild<QLabel*>("qt_msgbox_label")->text();
+                                                   QTest::keyClick(&box, Qt::Key_Return);
+                                               });
+                EXPECT_EQ(dialog.isVisible(), refused); // To be answered again.
             });
-        EXPECT_EQ(path, each.answer) << qPrintable(each.named);
-        EXPECT_EQ(toldOfNoFolder, each.answer.isEmpty()) << qPrintable(each.named);
+        EXPECT_EQ(path, each.answer) << qPrintable(each.named + " / " + each.selected);
+        EXPECT_EQ(refusal, each.refusal) << qPrintable(each.named + " / " + each.selected);
     }
 }
 

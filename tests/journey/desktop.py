@@ -44,8 +44,10 @@ class Desktop:
             process.terminate()
             process.wait()
 
-    def start(self, *command, **options):
-        self._processes.append(subprocess.Popen([str(word) for word in command], env=self.env, **options))
+    def start(self, *command, environment=None, **options):
+        """Starts the command on this desktop, with its environment and any further variables."""
+        self._processes.append(subprocess.Popen([str(word) for word in command], env={**self.env, **(environment or {})},
+                                                **options))
         return self._processes[-1]
 
     def run(self, *command):

@@ -246,7 +246,7 @@ public:
         return QDir::cleanPath(directory().absoluteFilePath(named));
     }
 
-    /// Whether the dialog on the screen is the desktop's, which closes before it tells.
+    /// Whether the dialog is the desktop's own, which has closed by the time it answers.
     bool isTheDesktopsOwn() const { return !field(); }
 
     void accept() override

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QThread>
 
@@ -25,18 +26,19 @@
 #include <cerrno>
 #else
 #include <QDateTime>
-#include <QFileInfo>
 #endif
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The program is named as its process is, by its file's name.
 QByteArray lockText()
 {
     return QByteArray::number(QCoreApplication::applicationPid()) + '\n'
-           + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n'
-           + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+           + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
+           + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
+           + QSysInfo::bootUniqueId() + '\n';
 }
 
 struct Holder

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -72,6 +73,14 @@ TEST_F(ExportLockTest, WaitsForARunningExportAndSaysWhoseTheFolderIs)
     std::optional<ExportLock> running;
     running.emplace(folder, brief);
     ASSERT_EQ(running->take(), std::nullopt);
+    // Earlier copies of the program, here and on other computers, read it as one of theirs.
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    ASSERT_TRUE(QLockFile(lock).getLockInfo(&pid, &host, &program));
+    EXPECT_EQ(pid, QCoreApplication::applicationPid());
+    EXPECT_EQ(host, QSysInfo::machineHostName());
+    EXPECT_EQ(program, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     ExportLock second(folder, brief);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(second.take(), "Gala is in use by another export");
@@ -86,6 +95,14 @@ TEST_F(ExportLockTest, WaitsForARunningExportAndSaysWhoseTheFolderIs)
     EXPECT_EQ(second.take(), std::nullopt);
     finishing.join();
     EXPECT_TRUE(second.held());
+
+    // The lock of an earlier copy that runs here is one to wait for too.
+    QFile::remove(lock);
+    {
+        QLockFile earlier(lock);
+        ASSERT_TRUE(earlier.tryLock(0));
+        EXPECT_EQ(ExportLock(folder, brief).take(), "Gala is in use by another export");
+    }
 
     // A lock of another computer whose export goes on: only the file tells, and it keeps changing.
     QFile::remove(lock);

@@ -78,6 +78,9 @@ enum class Guard {
 // The file descriptor of a lock, or of what stands in its place, closed with it.
 struct Descriptor
 {
+    Descriptor() = default;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
 #ifdef Q_OS_UNIX
     int fd = -1;
     ~Descriptor()
@@ -134,8 +137,6 @@ struct Found
     std::optional<Holder> holder; ///< None for a lock that a kill left empty.
     QString sign; ///< Whatever changes when a holder touches its lock, or when one lock gives way
                   ///< to another.
-    dev_t device = 0;
-    ino_t node = 0;
 };
 
 // Only a plain file is opened, and never through a link: a pipe or a device would answer its opening or its
@@ -169,8 +170,6 @@ void look(const QString& path, Found& found)
     if (!found.holder && opened.st_size != 0)
         return;
     found.kind = Found::Lock;
-    found.device = opened.st_dev;
-    found.node = opened.st_ino;
     found.sign = QString("%1.%2/%3/%4/")
                      .arg(opened.st_mtim.tv_sec)
                      .arg(opened.st_mtim.tv_nsec)

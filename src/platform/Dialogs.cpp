@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextLayout>
+#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -179,6 +180,43 @@ private:
     QAbstractButton* m_clicked = nullptr;
 };
 
+/// A wait that the user can end. The window under it stays live, and the box asks at each tick whether the
+/// wait goes on; it closes itself once it is over. Escape and the close box stop waiting, as its button does.
+class WaitBox : public QDialog
+{
+public:
+    WaitBox(const QString& text, const WaitingFor& waiting)
+    {
+        setWindowTitle(Product::name);
+        auto* layout = new QVBoxLayout(this);
+        m_text = new QLabel(text);
+        m_text->setTextFormat(Qt::PlainText);
+        m_text->setWordWrap(true);
+        m_text->setMinimumWidth(360);
+        layout->addWidget(m_text);
+        auto* buttons = new QDialogButtonBox;
+        QPushButton* stop = buttons->addButton("Stop waiting", QDialogButtonBox::RejectRole);
+        stop->setAutoDefault(false);
+        connect(stop, &QPushButton::clicked, this, &QDialog::reject);
+        layout->addWidget(buttons);
+
+        connect(&m_tick, &QTimer::timeout, this, [this, waiting] {
+            const std::optional<QString> now = waiting();
+            if (!now) {
+                m_tick.stop();
+                accept();
+            } else if (*now != m_text->text()) {
+                m_text->setText(*now);
+            }
+        });
+        m_tick.start(100);
+    }
+
+private:
+    QLabel* m_text;
+    QTimer m_tick;
+};
+
 template <class Box>
 Answer answer(Box& box, const Message& message)
 {
@@ -302,6 +340,12 @@ bool desktopDialogCanStart()
 class Desktop : public Presenter
 {
 public:
+    bool wait(const QString& text, const WaitingFor& waiting) override
+    {
+        WaitBox box(text, waiting);
+        return run(box);
+    }
+
     Answer ask(const Message& message) override
     {
         const QString text =
@@ -410,6 +454,12 @@ bool openFile(const QString& path)
 bool openAddress(const QString& address)
 {
     return handOver(QUrl(address), address);
+}
+
+bool wait(const WaitingFor& waiting)
+{
+    const std::optional<QString> first = waiting();
+    return !first || presenter->wait(*first, waiting);
 }
 
 void attachToActiveWindow(QWidget& window)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QUrl;
@@ -51,6 +52,15 @@ std::optional<QColor> chooseColour(const QColor& current, const QString& title);
 bool openFile(const QString& path);
 bool openAddress(const QString& address);
 
+/// What is waited for, in words for the user; empty once the wait is over. It is asked often, on the
+/// window's thread, and must answer at once.
+using WaitingFor = std::function<std::optional<QString>()>;
+
+/// Waits with the window live while `waiting` says that the wait goes on: a box says what for, and closes
+/// itself once the wait is over. It is asked once at first, and no box comes when the wait is over already.
+/// False when the user stops waiting.
+bool wait(const WaitingFor& waiting);
+
 /// Keeps a modal window above the active one without making it that window's child, so that it
 /// can live on the stack whatever closes meanwhile.
 void attachToActiveWindow(QWidget& window);
@@ -65,6 +75,8 @@ public:
     virtual std::optional<QColor> chooseColour(const QColor& current, const QString& title) = 0;
     /// False when no program could be started to show it.
     virtual bool open(const QUrl& url) = 0;
+    /// Shows `text` until `waiting` says that the wait is over; false when the user stops waiting.
+    virtual bool wait(const QString& text, const WaitingFor& waiting) = 0;
 };
 
 /// Null brings the desktop back.

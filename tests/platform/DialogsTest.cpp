@@ -262,3 +262,30 @@ TEST_F(DesktopDialogs, ACancelledColourIsNone)
     EXPECT_TRUE(answer(askForColour, hit(Qt::Key_Return)) == QColor(Qt::red));
     EXPECT_FALSE(answer(askForColour, hit(Qt::Key_Escape)));
 }
+
+TEST_F(DesktopDialogs, AWaitSaysWhatForUntilItIsOverOrTheUserStopsIt)
+{
+    int asked = 0;
+    EXPECT_TRUE(Dialogs::wait([&asked] {
+        ++asked;
+        return std::optional<QString>();
+    }));
+    EXPECT_EQ(asked, 1) << "No box when there is nothing to wait for";
+
+    int left = 4;
+    const Dialogs::WaitingFor ending = [&left]() -> std::optional<QString> {
+        if (left == 0)
+            return std::nullopt;
+        return QString("Waiting %1 more").arg(--left);
+    };
+    const auto waitForIt = [&ending] { return Dialogs::wait(ending); };
+    EXPECT_TRUE(answer(waitForIt, [](QWidget& box) {
+        EXPECT_EQ(box.findChild<QLabel*>()->text(), "Waiting 3 more");
+        EXPECT_TRUE(waitUntil([&box] { return !box.isVisible(); }, 5000)) << "It closes itself";
+    }));
+    EXPECT_EQ(left, 0);
+
+    const auto waitForEver = [] { return Dialogs::wait([] { return std::optional<QString>("For ever"); }); };
+    EXPECT_FALSE(answer(waitForEver, hit(Qt::Key_Escape)));
+    EXPECT_FALSE(answer(waitForEver, [](QWidget& box) { press(box, "Stop waiting"); }));
+}

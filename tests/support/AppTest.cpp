@@ -79,6 +79,20 @@ bool ScriptedUser::open(const QUrl& url)
     return opens;
 }
 
+bool ScriptedUser::wait(const QString& text, const Dialogs::WaitingFor& waiting)
+{
+    messages << text;
+    for (;;) {
+        if (whileWaiting)
+            whileWaiting();
+        if (stopsWaiting)
+            return false;
+        if (!waiting())
+            return true;
+        QTest::qWait(20);
+    }
+}
+
 AppTest::AppTest()
 {
     qputenv("XDG_DATA_HOME", scratch("data").toLocal8Bit());

@@ -25,6 +25,8 @@ public:
     std::deque<QString> paths;           ///< For file dialogs; cancelled when none is left.
     std::deque<QColor> colours;
     std::function<void()> whileReading; ///< Runs under each message box.
+    std::function<void()> whileWaiting; ///< Runs under each waiting box, at each of its ticks.
+    bool stopsWaiting = false;          ///< Presses "Stop waiting" at the first tick.
 
     QStringList messages;
     Dialogs::Message lastMessage;
@@ -39,6 +41,7 @@ public:
     QString choosePath(const Dialogs::PathRequest& request) override;
     std::optional<QColor> chooseColour(const QColor& current, const QString& title) override;
     bool open(const QUrl& url) override;
+    bool wait(const QString& text, const Dialogs::WaitingFor& waiting) override;
 };
 
 /// A fresh program: an empty data folder, a real encrypted database, default settings and a scripted user.

@@ -186,29 +186,51 @@ bool isExportedFile(const QString& file, const QString& exportName)
            || file == exportName + "_SceneList.pdf";
 }
 
-/// Why a staging folder is still there.
+/// Why a swap did not end cleanly.
 struct Unsettled
 {
+    enum Kind {
+        Placing,  ///< A copy could not take its place: the swap stays half done until it can.
+        Staying,  ///< The swap went through, but something that it had to remove stayed.
+        TakenOver ///< Another export took the lock over, and this one stopped there.
+    } kind;
     QString why;
-    bool placing = false; ///< A copy could not take its place; else something could not be removed.
+    QString stayed; ///< What stayed, for Staying.
+    int placed = 0; ///< For TakenOver: how many copies this one had placed.
 };
+
+Unsettled takenOver(int placed = 0)
+{
+    return {Unsettled::TakenOver, {}, {}, placed};
+}
+
+Unsettled staying(const QString& why, const QString& stayed)
+{
+    return {Unsettled::Staying, why, stayed};
+}
 
 // Every step can be taken again, so a swap that a kill or a failure stopped is finished by the next export.
 // The copies whose names are free go in first and the earlier files go last: until the last copy is in,
 // the earlier export stays whole, and from then on the new one is. In between, only the names that both
 // share change, each in one step. Empty when the staging folder has gone.
+//
+// Only the holder of the lock works in the folder. An export that finds its lock taken over, by another
+// computer that judged it left, stops where it is: its copies would take the places of the other export's.
 std::optional<Unsettled> finishOrUndo(const QDir& folder, const QDir& stage, ExportLock& lock)
 {
+    if (!lock.held())
+        return takenOver();
     // A plan is stored whole, and never as a link.
     const QFileInfo planFile(stage.filePath(planName));
     if (!planFile.isFile() || planFile.isSymLink()) {
         if (const std::optional<QString> problem = removeStaging(stage))
-            return Unsettled{*problem};
+            return staying(*problem, "its staging folder stayed");
         return std::nullopt;
     }
     QFile plan(planFile.filePath());
     if (!plan.open(QIODevice::ReadOnly))
-        return Unsettled{unremovable(stage.dirName() + u'/' + planName, plan.errorString())};
+        return Unsettled{Unsettled::Placing,
+                         unremovable(stage.dirName() + u'/' + planName, plan.errorString())};
     QStringList earlier = QString::fromUtf8(plan.readAll()).split(u'\n', Qt::SkipEmptyParts);
     plan.close();
     // Whoever can write to the folder can write the plan too: it may remove this export's sheets, and nothing
@@ -225,31 +247,46 @@ std::optional<Unsettled> finishOrUndo(const QDir& folder, const QDir& stage, Exp
 
     // Every copy that can take its place does, and the first that cannot is named.
     std::optional<Unsettled> problem;
+    int placed = 0;
     for (const QString& copy : copies) {
+        if (!lock.keep())
+            return takenOver(placed);
         const QString name = QFileInfo(copy).fileName();
-        if (const std::error_code error = replace(stage.filePath(copy), folder.filePath(name));
-            error && !problem)
-            problem = Unsettled{unremovable(name, error), true};
-        lock.keep();
+        if (const std::error_code error = replace(stage.filePath(copy), folder.filePath(name)); !error)
+            ++placed;
+        else if (!problem)
+            problem = Unsettled{Unsettled::Placing, unremovable(name, error)};
     }
     if (problem)
         return problem;
-    // Every earlier file that can go goes, and the first that cannot is named: the next export tries again.
+    // Every earlier file that can go goes. One that cannot stays, and is named: the export has gone through,
+    // and the next one tries again, as that file is still one of its sheets.
+    QStringList stayed;
+    QString why;
     for (const QString& file : earlier) {
+        if (!lock.keep())
+            return takenOver(placed);
         QFile earlierFile(folder.filePath(file));
-        if (!earlierFile.remove() && earlierFile.exists() && !problem)
-            problem = Unsettled{unremovable(file, earlierFile.errorString())};
-        lock.keep();
+        if (!earlierFile.remove() && earlierFile.exists()) {
+            if (stayed.isEmpty())
+                why = unremovable(file, earlierFile.errorString());
+            stayed << file;
+        }
     }
-    if (problem)
-        return problem;
+    if (!lock.keep())
+        return takenOver(placed);
     if (const std::optional<QString> left = removeStaging(stage))
-        return Unsettled{*left};
+        return staying(stayed.isEmpty() ? *left : why,
+                       stayed.isEmpty() ? "its staging folder stayed" : QString());
+    if (stayed.size() == 1)
+        return staying(why, "that earlier file stayed");
+    if (stayed.size() > 1)
+        return staying(why, QString("that earlier file and %1 others stayed").arg(stayed.size() - 1));
     return std::nullopt;
 }
 
 /// Finishes or undoes every export whose staging folder is left in `folder`. Empty when none is left, else
-/// why one is.
+/// why one is: one that is half done, or taken over, before one that only left something behind.
 std::optional<Unsettled> finishOrUndo(const QDir& folder, ExportLock& lock)
 {
     std::optional<Unsettled> problem;
@@ -260,7 +297,9 @@ std::optional<Unsettled> finishOrUndo(const QDir& folder, ExportLock& lock)
         const QDir stage(place.filePath());
         if (isStaging(stage)) {
             const std::optional<Unsettled> unsettled = finishOrUndo(folder, stage, lock);
-            if (!problem)
+            if (unsettled && unsettled->kind == Unsettled::TakenOver)
+                return unsettled;
+            if (unsettled && (!problem || problem->kind == Unsettled::Staying))
                 problem = unsettled;
         } else if (stage.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
             folder.rmdir(place.fileName());
@@ -269,9 +308,35 @@ std::optional<Unsettled> finishOrUndo(const QDir& folder, ExportLock& lock)
     return problem;
 }
 
-QString cannotCreateFor(const QString& reason)
+/// What the notice says of a swap that went through but left something behind.
+QString wentThrough(const Unsettled& unsettled)
 {
-    return cannotCreate + (": " + reason);
+    return cannotRemove
+           + (": " + unsettled.why + "; the export went through, but " + unsettled.stayed + "   ");
+}
+
+/// What the notice says of an export whose lock another export took over.
+QString overtaken(const QString& name, int placed)
+{
+    return placed == 0
+               ? problemExporting(name + " was taken over by another export", nothingExported)
+               : problemExporting(name + " was taken over by another export before this one had finished",
+                                  "only part of it may stand there");
+}
+
+/// What the waiting box says.
+QString waitingFor(const QString& name, const QString& holder)
+{
+    const QString running =
+        holder.isEmpty()
+            ? QString("Another export into %1 is running.").arg(name)
+            : QString("Another export into %1 is running, on %2 as its lock says.").arg(name, holder);
+    return running + " This export waits for it to finish.";
+}
+
+QString cannotCreateFor(const QString& reason, const QString& outcome = nothingExported)
+{
+    return cannotCreate + (": " + reason + "; " + outcome);
 }
 
 QString nativePath(const QString& path)
@@ -307,6 +372,7 @@ struct CopyProblem
 {
     QString why;
     bool full = false;
+    bool takenOver = false;
 };
 
 // A folder is copied a file at a time, so that the lock shows between the files that the export still goes.
@@ -326,7 +392,8 @@ std::optional<CopyProblem> copyPart(const QString& source, const QString& part,
             return CopyProblem{why.isEmpty() ? file.fileName() + " cannot be read"
                                              : file.fileName() + ": " + why};
         }
-        lock.keep();
+        if (!lock.keep())
+            return CopyProblem{.takenOver = true};
     }
     return std::nullopt;
 }
@@ -353,23 +420,36 @@ QString exportInto(const QDir& chosen, const Shows& show, const std::vector<Sour
     // A link could lead the export's removals into any folder at all, so it is left as it is.
     const QFileInfo existing(target);
     if (existing.isSymLink() || existing.isJunction())
-        return cannotCreateFor(name + " is a link, which an export does not follow; " + nothingChanged);
+        return cannotCreateFor(name + " is a link, which an export does not follow", nothingChanged);
     if (existing.exists() && !existing.isDir())
-        return cannotCreateFor(name + " is a file, which an export does not replace; " + nothingChanged);
+        return cannotCreateFor(name + " is a file, which an export does not replace", nothingChanged);
     if (!existing.exists())
         return cannotCreateFor(whyNotMade(target, made));
 
     // Another export in the folder stages and swaps there too, and its staging folder would pass for one
     // that a kill left: only one works there at a time.
+    // The wait runs under a box, with the window live, and the user may stop it.
     const QDir folder(target);
     ExportLock lock(target);
-    if (const std::optional<QString> busy = lock.take())
-        return problemExporting(*busy, nothingChanged);
-    if (const std::optional<Unsettled> unsettled = finishOrUndo(folder, lock)) {
-        return unsettled->placing ? "   Problems finishing an earlier export: " + unsettled->why + "; "
-                                        + nothingExported + "   "
-                                  : cannotRemove + (": " + unsettled->why);
+    const bool waited = Dialogs::wait([&lock, &name]() -> std::optional<QString> {
+        if (lock.attempt() != ExportLock::Turn::Waiting)
+            return std::nullopt;
+        return waitingFor(name, lock.holder());
+    });
+    if (!waited)
+        return {};
+    if (!lock.refusal().isEmpty())
+        return problemExporting(lock.refusal(), nothingChanged);
+    // What a kill left is finished or undone first. What an earlier swap could not remove is no reason to
+    // stop this one, and is named once it is in.
+    const std::optional<Unsettled> unsettled = finishOrUndo(folder, lock);
+    if (unsettled && unsettled->kind == Unsettled::TakenOver)
+        return overtaken(name, 0);
+    if (unsettled && unsettled->kind == Unsettled::Placing) {
+        return "   Problems finishing an earlier export: " + unsettled->why + "; " + nothingExported + "   ";
     }
+    if (!lock.held())
+        return overtaken(name, 0);
     const std::variant<QDir, QString> staging = makeStaging(folder);
     if (const QString* problem = std::get_if<QString>(&staging))
         return *problem;
@@ -391,6 +471,8 @@ QString exportInto(const QDir& chosen, const Shows& show, const std::vector<Sour
             const QString notMade = whyNotMade(stage.filePath(part), error);
             problem = CopyProblem{notMade, notMade == WholeFile::diskFull};
         }
+        if (problem && problem->takenOver)
+            return overtaken(name, 0);
         if (problem && problem->full) {
             finishOrUndo(folder, stage, lock);
             return problemExporting(WholeFile::diskFull, nothingExported);
@@ -420,27 +502,33 @@ QString exportInto(const QDir& chosen, const Shows& show, const std::vector<Sour
                                       [&file](const QStringList& files) { return files.contains(file); });
     });
     // From the moment the plan is stored the swap goes forward, so it is stored only while the lock is held.
-    if (!lock.held()) {
-        finishOrUndo(folder, stage, lock);
-        return problemExporting(name + " was taken over by another export", nothingExported);
-    }
+    // A plan stored just as the lock was taken over is taken back: a later export would otherwise finish it,
+    // over the export of the one that took the lock.
+    if (!lock.held())
+        return overtaken(name, 0);
     if (const std::optional<QString> problem =
             WholeFile::write(stage.filePath(planName), earlier.join(u'\n').toUtf8())) {
         finishOrUndo(folder, stage, lock);
         return problemExporting(*problem, nothingExported);
     }
+    if (!lock.held()) {
+        QFile::remove(stage.filePath(planName));
+        return overtaken(name, 0);
+    }
 
-    const std::optional<Unsettled> unsettled = finishOrUndo(folder, stage, lock);
-    if (!unsettled)
-        return "   PDF export complete    ";
-    if (!unsettled->placing)
-        return cannotRemove + (": " + unsettled->why);
+    const std::optional<Unsettled> swapped = finishOrUndo(folder, stage, lock);
+    if (!swapped)
+        return unsettled ? wentThrough(*unsettled) : "   PDF export complete    ";
+    if (swapped->kind == Unsettled::TakenOver)
+        return overtaken(name, swapped->placed);
+    if (swapped->kind == Unsettled::Staying)
+        return wentThrough(*swapped);
     // What is still staged could not take its place.
     for (std::size_t index = 0; index < sources.size(); ++index) {
         if (!filesIn(stage.filePath(QString::number(index))).isEmpty())
             problems << sources[index].name;
     }
-    return problemsWith(problems, unsettled->why, "only part was exported");
+    return problemsWith(problems, swapped->why, "only part was exported");
 }
 
 } // namespace

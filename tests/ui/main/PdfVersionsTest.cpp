@@ -3,11 +3,13 @@
 #include "data/PdfFiles.h"
 #include "platform/Paths.h"
 #include "state/Globals.h"
+#include "support/BeforeRename.h"
 #include "support/SmallDisk.h"
 #include "ui/common/RecordList.h"
 #include "ui/main/ExportLock.h"
 
 #include <QDir>
+#include <QSysInfo>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -22,6 +24,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using namespace std::chrono_literals;
 
 namespace {
@@ -29,6 +32,7 @@ namespace {
 const QString complete = "   PDF export complete    ";
 const QString cannotRemove = "   Problems Removing existing Export folder/file ";
 const QString cannotCreate = "   Problems Creating Export folder ";
+const QString nothingExported = "; nothing was exported";
 
 // A staging folder's name, of the form that an export draws, and what it holds from the moment it is made,
 // which tells it from a folder of the user's.
@@ -313,18 +317,21 @@ TEST_F(PdfVersions, ExportSaysWhatStandsInItsWay)
          cannotCreate + ": File is a file, which an export does not replace; nothing was changed"},
         {"Link", home,
          cannotCreate + ": Link is a link, which an export does not follow; nothing was changed"},
-        {"", home, cannotCreate + ": the show has no title"},
-        {QString(300, 'x'), home, cannotCreate + ": " + scratch(QString(300, 'x')) + ": File name too long"},
-        {"Gala", scratch("missing"), cannotCreate + ": " + scratch("missing") + " does not exist"},
+        {"", home, cannotCreate + ": the show has no title" + nothingExported},
+        {QString(300, 'x'), home,
+         cannotCreate + ": " + scratch(QString(300, 'x')) + ": File name too long" + nothingExported},
+        {"Gala", scratch("missing"),
+         cannotCreate + ": " + scratch("missing") + " does not exist" + nothingExported},
         {"LVN", scratch("data"),
-         cannotCreate + ": " + scratch("data/LVN") + " lies in the program's own folder"},
+         cannotCreate + ": " + scratch("data/LVN") + " lies in the program's own folder" + nothingExported},
         {"Show1", scratch("shortcut/VereRovPDFs"),
-         cannotCreate + ": " + scratch("data/LVN/VereRovPDFs/Show1") + " lies in the program's own folder"},
+         cannotCreate + ": " + scratch("data/LVN/VereRovPDFs/Show1") + " lies in the program's own folder"
+             + nothingExported},
         {"Blocked", home,
          "   Problems exporting SPOT PDF, Scene PDF: Blocked_Spot1_v7.pdf is a folder; nothing was exported  "
          " "},
         {"Gala", scratch("locked"),
-         cannotCreate + ": " + scratch("locked/Gala") + ": Operation not permitted"},
+         cannotCreate + ": " + scratch("locked/Gala") + ": Operation not permitted" + nothingExported},
     };
     for (const auto& refused : cases) {
         if (refused.folder == scratch("locked") && !locked.usable())
@@ -518,7 +525,7 @@ TEST_F(PdfVersions, AnExportThatFindsTheDiskFullSaysSoAndKeepsTheEarlierOne)
         QString notice;
     } cases[]{
         {0, "   Problems exporting: The disk is full; nothing was changed   "},
-        {page, cannotCreate + ": The disk is full"},
+        {page, cannotCreate + ": The disk is full" + nothingExported},
         {2 * page, fullDisk},
         {3 * page, fullDisk},
     };
@@ -576,21 +583,31 @@ TEST_F(PdfVersions, AnEarlierSheetThatCannotBeRemovedIsNamedUntilItCan)
     if (!stuck.usable())
         GTEST_SKIP() << "no file here can be made immutable";
 
-    addVersion(8, 1 + 2);
-    const QString notice = cannotRemove + ": Gala_Spot1_multi2_v7.pdf: Operation not permitted";
-    EXPECT_EQ(exportAs("Gala", home, 8), notice);
-    // The new export is in, and every earlier sheet that could go has gone.
-    const QStringList placed{"Gala_CharacterList.pdf", "Gala_SceneList.pdf", "Gala_Spot1_multi2_v7.pdf",
-                             "Gala_Spot1_multi2_v8.pdf", "Gala_Spot1_v8.pdf"};
-    EXPECT_EQ(QDir(gala).entryList(QDir::Files, QDir::Name), placed);
-    const auto stopped = contentsOf(gala);
-    EXPECT_EQ(exportAs("Gala", home, 8), notice);
-    EXPECT_EQ(contentsOf(gala), stopped);
+    // The new export goes in whole, every earlier sheet that can go goes, and the one that stays is named.
+    // The next export is not held up by it.
+    const QString notice = cannotRemove
+                           + ": Gala_Spot1_multi2_v7.pdf: Operation not permitted; the export went "
+                             "through, but that earlier file stayed   ";
+    for (const qint64 version : {8, 9}) {
+        addVersion(version, 1 + 2);
+        writeFile(PdfFiles::sceneList(show.ID), "scenes v" + QByteArray::number(version));
+        EXPECT_EQ(exportAs("Gala", home, version), notice) << version;
+        const QString v = QString::number(version);
+        EXPECT_EQ(contentsOf(gala),
+                  (std::map<QString, QByteArray>{
+                      {"Gala_CharacterList.pdf", "characters"},
+                      {"Gala_SceneList.pdf", "scenes v" + v.toUtf8()},
+                      {"Gala_Spot1_multi2_v7.pdf", "Show1_Spot1_multi2_Cues_v7.pdf"},
+                      {"Gala_Spot1_multi2_v" + v + ".pdf", "Show1_Spot1_multi2_Cues_v" + v.toUtf8() + ".pdf"},
+                      {"Gala_Spot1_v" + v + ".pdf", "Show1_Spot1_Cues_v" + v.toUtf8() + ".pdf"},
+                  }))
+            << "No staging folder is left";
+    }
 
     stuck.release();
-    EXPECT_EQ(exportAs("Gala", home, 8), complete);
+    EXPECT_EQ(exportAs("Gala", home, 9), complete);
     EXPECT_THAT(itemsOf(gala), ElementsAre("Gala_CharacterList.pdf", "Gala_SceneList.pdf",
-                                           "Gala_Spot1_multi2_v8.pdf", "Gala_Spot1_v8.pdf"));
+                                           "Gala_Spot1_multi2_v9.pdf", "Gala_Spot1_v9.pdf"));
     EXPECT_EQ(contentsOf(gala).size(), 4) << "No staging folder";
 }
 
@@ -647,7 +664,56 @@ TEST_F(PdfVersions, AnExportWaitsForOneThatIsRunningInTheSameFolder)
     EXPECT_EQ(exportAs("Gala", home), complete);
     finishing.join();
     EXPECT_TRUE(untouched) << "The running export's staging folder was left alone";
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre("Another export into Gala is running. This export waits for it to finish."));
     EXPECT_THAT(itemsOf(gala), ElementsAre("Gala_CharacterList.pdf", "Gala_SceneList.pdf",
                                            "Gala_Spot1_v7.pdf", "notes.txt"));
+    EXPECT_EQ(contentsOf(gala).size(), 4) << "No staging folder, no lock";
+
+    // The user may stop waiting for an export that another computer runs, as its lock says.
+    const auto before = contentsOf(gala);
+    const QByteArray elsewhere = "4242\nlumivane\nstage-left\nanother machine\n";
+    writeFile(gala + ExportLock::fileName, elsewhere);
+    user.stopsWaiting = true;
+    addVersion(8, 1);
+    EXPECT_EQ(exportAs("Gala", home, 8), "");
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre("Another export into Gala is running, on stage-left as its lock "
+                            "says. This export waits for it to finish."));
+    auto now = before;
+    now[ExportLock::fileName] = elsewhere;
+    EXPECT_EQ(contentsOf(gala), now);
+}
+
+TEST_F(PdfVersions, AnExportWhoseLockIsTakenOverStopsThereAndNeverSaysComplete)
+{
+    addLists();
+    addVersion(7, 1 + 2);
+    ASSERT_EQ(exportAs("Gala", home), complete);
+    const QString gala = scratch("Gala") + '/';
+    const QString lock = gala + ExportLock::fileName;
+
+    // Another computer judges the lock left, as it would after a long stop, just as the first sheet goes in.
+    const QByteArray elsewhere = "4242\nlumivane\nstage-left\nanother machine\n";
+    addVersion(8, 1 + 2);
+    {
+        const BeforeRename takeOver(gala, [&] {
+            QFile::remove(lock);
+            writeFile(lock, elsewhere);
+        });
+        EXPECT_EQ(exportAs("Gala", home, 8),
+                  "   Problems exporting: Gala was taken over by another export before "
+                  "this one had finished; only part of it may stand there   ");
+        EXPECT_TRUE(takeOver.ran());
+    }
+    EXPECT_EQ(readFile(lock), elsewhere) << "The other export's lock stays";
+    QStringList sheets = QDir(gala).entryList({"*_v8.pdf"});
+    EXPECT_EQ(sheets.size(), 1) << "Nothing more was placed once the lock was gone";
+
+    // Once the other export is done, the next one finishes what was stored.
+    QFile::remove(lock);
+    EXPECT_EQ(exportAs("Gala", home, 8), complete);
+    EXPECT_THAT(itemsOf(gala), UnorderedElementsAre("Gala_CharacterList.pdf", "Gala_SceneList.pdf",
+                                                    "Gala_Spot1_multi2_v8.pdf", "Gala_Spot1_v8.pdf"));
     EXPECT_EQ(contentsOf(gala).size(), 4) << "No staging folder, no lock";
 }

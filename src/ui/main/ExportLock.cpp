@@ -445,8 +445,11 @@ ExportLock::Turn ExportLock::attempt()
         const Guard guarded = guard(found.file.file);
         const int opened = 0;
 #endif
-        const bool left = guarded != Guard::Held
-                          && (here ? isGone(found.holder->pid) : now - m_unchangedSince >= m_patience.stale);
+        // Where file locks work, a holder of this computer keeps one for as long as it lives: a lock that
+        // none guards has lost its process, even one whose number another program has taken since.
+        const bool left =
+            here ? guarded == Guard::Free || (guarded == Guard::Missing && isGone(found.holder->pid))
+                 : guarded != Guard::Held && now - m_unchangedSince >= m_patience.stale;
         if (!left || !removeIfStill(found.sign, opened))
             break;
     }

@@ -137,6 +137,8 @@ TEST_F(ExportLockTest, TakesOverALockThatAKillLeftAndNoLockThatLives)
     } cases[]{
         {"by a process of this computer that has gone", [&] { plant(goneProcess(), host, machine); }, false,
          AtOnce},
+        {"by a process of this computer whose number a running program has taken since",
+         [&] { plant(QCoreApplication::applicationPid(), host, machine); }, false, AtOnce},
         {"by another computer, unchanged since", [&] { plant(4242, elsewhere, "another machine"); }, false,
          OnceStale},
         {"by a computer of this one's name but another machine id",

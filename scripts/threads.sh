@@ -7,11 +7,12 @@ cd "$(dirname "$0")/.."
 cmake --preset threads
 cmake --build --preset threads -- -j"$(nproc)"
 
-# A program that the sanitizer reported on ends with this status, whatever its own would have been.
-reported=66
 # The libraries built without the sanitizer hand data between threads under locks and atomics that it cannot
 # see, so it leaves their own accesses alone; ours it still checks, even those made inside a Qt call.
-export TSAN_OPTIONS="ignore_noninstrumented_modules=1 suppressions=$PWD/scripts/threads.supp exitcode=$reported"
+# Once it has reported anything, the sanitizer ends a program with its exitcode in place of the program's own
+# status, which would hide a program that ends badly after its race on purpose; with 0 the program's own
+# status comes through, and what was reported is read from the SUMMARY lines.
+export TSAN_OPTIONS="ignore_noninstrumented_modules=1 suppressions=$PWD/scripts/threads.supp exitcode=0"
 
 # The longest program takes well under a minute; one that waits for ever is stopped, and named, long before
 # CI's own limit would stop everything without a word.
@@ -33,10 +34,15 @@ endedByItself() {
     fi
 }
 
-# Fails, saying why, unless a program ended with the status that the report of its race on purpose gives it.
-endedAsReported() {
-    if (($2 != reported)); then
-        echo "$1: ended with status $2 after the race on purpose, whose report makes it $reported." >&2
+# Fails, saying why, unless a program with this exit status ended with status 0 through exit, at whose end the
+# sanitizer says how many reports it made: _exit, or the sanitizer's own death, says nothing.
+endedWell() {
+    if (($2 != 0)); then
+        echo "$1: ended with status $2 after the race on purpose." >&2
+        return 1
+    elif ! grep -q "^ThreadSanitizer: reported [0-9]* warnings$" "$output"; then
+        echo "$1: ended with status 0 but without ThreadSanitizer's count of its reports, as _exit ends a" \
+            "program." >&2
         return 1
     fi
 }
@@ -62,7 +68,7 @@ echo "== race_canary, whose race must be reported"
 status=0
 timeout --kill-after=10 "$limit" build/threads/race_canary >"$output" 2>&1 || status=$?
 if ! endedByItself race_canary "$status" $((SECONDS - started)) || ! onlyTheRaceOnPurpose race_canary \
-    || ! endedAsReported race_canary "$status"; then
+    || ! endedWell race_canary "$status"; then
     cat "$output"
     exit 1
 fi
@@ -72,7 +78,7 @@ grep "^SUMMARY: " "$output"
 # starts, for one, runs in the program's memory until it runs its command. The tests start other programs
 # through posix_spawn instead, and the sanitizer ends a program that forks once it has threads. So each
 # program races on purpose once more after its tests, whatever their order. What comes after that race, such as
-# a crash or a thread that never ends, prints no report of its own: its exit status and the limit tell.
+# a crash, a thread that never ends or a status of its own, prints no report: the exit status and the limit tell.
 export LUMIVANE_RACE_AFTER_TESTS=1
 failed=()
 for program in test_platform test_pdf_jobs test_transfer test_desklink; do
@@ -85,7 +91,7 @@ for program in test_platform test_pdf_jobs test_transfer test_desklink; do
     elif ! grep -q "^The tests ended with status 0;" "$output"; then
         echo "$program: the tests failed, or did not end." >&2
         failed+=("$program")
-    elif ! onlyTheRaceOnPurpose "$program" || ! endedAsReported "$program" "$status"; then
+    elif ! onlyTheRaceOnPurpose "$program" || ! endedWell "$program" "$status"; then
         failed+=("$program")
     fi
 done

@@ -18,27 +18,85 @@ export TSAN_OPTIONS="ignore_noninstrumented_modules=1 suppressions=$PWD/scripts/
 # CI's own limit would stop everything without a word.
 limit=300
 
+# A program's output goes to a file rather than through a pipe: a process that it left behind would hold a
+# pipe open, and the check with it, for as long as that process lived.
 output=$(mktemp)
-trap 'rm -f "$output"' EXIT
 
-# Fails, saying why, when a program with this exit status, which ran so many seconds, was stopped at the limit
-# or ended by a signal.
+# Every process started under a program bears this run's mark in its environment, wherever it went after its
+# parent ended, so that what a program leaves behind can be found and stopped.
+mark=
+running=
+shower=
+trap 'if [[ -n $running ]]; then stopLeftBehind interrupted 2>/dev/null || true; fi
+      if [[ -n $shower ]]; then kill "$shower" 2>/dev/null || true; fi
+      rm -f "$output"' EXIT
+trap 'exit 130' INT TERM HUP
+
+# Runs a program under the limit, with a new mark, and its output into $output and, unless asked to be
+# quiet, onto the screen as it comes. Sets status and seconds. The script waits with the wait builtin, which
+# a signal interrupts.
+run() {
+    local quiet=$1
+    shift
+    mark=$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')
+    local begun=$SECONDS
+    LUMIVANE_THREADS_RUN=$mark timeout --kill-after=10 "$limit" "$@" >"$output" 2>&1 &
+    running=$!
+    if [[ $quiet != quiet ]]; then
+        tail --pid="$running" --sleep-interval=0.2 --follow --lines=+1 "$output" &
+        shower=$!
+    fi
+    status=0
+    wait "$running" || status=$?
+    seconds=$((SECONDS - begun))
+    # It shows what is left of the output once it sees that the program has gone.
+    if [[ -n $shower ]]; then
+        wait "$shower" || true
+        shower=
+    fi
+}
+
+# Names, on the error output, each process that still bears the mark of the program that ran last, and stops
+# it. Fails if there was one.
+stopLeftBehind() {
+    local program=$1 environ pid command
+    local -A named=()
+    local -a bearers
+    for ((round = 0; round < 50; round++)); do
+        mapfile -t bearers < <(grep -lzxF "LUMIVANE_THREADS_RUN=$mark" /proc/[0-9]*/environ 2>/dev/null || true)
+        ((${#bearers[@]} > 0)) || break
+        for environ in "${bearers[@]}"; do
+            pid=${environ#/proc/}
+            pid=${pid%/environ}
+            if [[ -z ${named[$pid]:-} ]]; then
+                named[$pid]=1
+                command=$(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" || true)
+                echo "$program: left process $pid behind (${command% }), which was stopped." >&2
+            fi
+            kill -KILL "$pid" 2>/dev/null || true
+        done
+        sleep 0.1
+    done
+    running=
+    ((${#named[@]} == 0))
+}
+
+# Fails, saying why, when the program that ran last was stopped at the limit or ended by a signal.
 endedByItself() {
-    local program=$1 status=$2 seconds=$3
     if ((status == 124 || (status > 128 && seconds >= limit))); then
-        echo "$program: did not end within $limit s, and was stopped." >&2
+        echo "$1: did not end within $limit s, and was stopped." >&2
         return 1
     elif ((status > 128)); then
-        echo "$program: was ended by SIG$(kill -l $((status - 128)))." >&2
+        echo "$1: was ended by SIG$(kill -l $((status - 128)))." >&2
         return 1
     fi
 }
 
-# Fails, saying why, unless a program with this exit status ended with status 0 through exit, at whose end the
+# Fails, saying why, unless the program that ran last ended with status 0 through exit, at whose end the
 # sanitizer says how many reports it made: _exit, or the sanitizer's own death, says nothing.
 endedWell() {
-    if (($2 != 0)); then
-        echo "$1: ended with status $2 after the race on purpose." >&2
+    if ((status != 0)); then
+        echo "$1: ended with status $status after the race on purpose." >&2
         return 1
     elif ! grep -q "^ThreadSanitizer: reported [0-9]* warnings$" "$output"; then
         echo "$1: ended with status 0 but without ThreadSanitizer's count of its reports, as _exit ends a" \
@@ -65,10 +123,13 @@ onlyTheRaceOnPurpose() {
 
 started=$SECONDS
 echo "== race_canary, whose race must be reported"
-status=0
-timeout --kill-after=10 "$limit" build/threads/race_canary >"$output" 2>&1 || status=$?
-if ! endedByItself race_canary "$status" $((SECONDS - started)) || ! onlyTheRaceOnPurpose race_canary \
-    || ! endedWell race_canary "$status"; then
+run quiet build/threads/race_canary
+good=1
+stopLeftBehind race_canary || good=0
+if ! endedByItself race_canary || ! onlyTheRaceOnPurpose race_canary || ! endedWell race_canary; then
+    good=0
+fi
+if ((!good)); then
     cat "$output"
     exit 1
 fi
@@ -83,17 +144,18 @@ export LUMIVANE_RACE_AFTER_TESTS=1
 failed=()
 for program in test_platform test_pdf_jobs test_transfer test_desklink; do
     echo "== $program, after whose tests the race must be reported"
-    begun=$SECONDS
-    status=0
-    timeout --kill-after=10 "$limit" "build/threads/$program" "$@" 2>&1 | tee "$output" || status=${PIPESTATUS[0]}
-    if ! endedByItself "$program" "$status" $((SECONDS - begun)); then
-        failed+=("$program")
+    run shown "build/threads/$program" "$@"
+    good=1
+    stopLeftBehind "$program" || good=0
+    if ! endedByItself "$program"; then
+        good=0
     elif ! grep -q "^The tests ended with status 0;" "$output"; then
         echo "$program: the tests failed, or did not end." >&2
-        failed+=("$program")
-    elif ! onlyTheRaceOnPurpose "$program" || ! endedWell "$program" "$status"; then
-        failed+=("$program")
+        good=0
+    elif ! onlyTheRaceOnPurpose "$program" || ! endedWell "$program"; then
+        good=0
     fi
+    ((good)) || failed+=("$program")
 done
 if ((${#failed[@]} > 0)); then
     echo "The thread checks failed in ${failed[*]}, after $((SECONDS - started)) s." >&2

@@ -121,6 +121,19 @@ onlyTheRaceOnPurpose() {
     fi
 }
 
+# The tests of the program that ran last that were skipped, one a line, each with the first line of the reason
+# that it gave.
+skippedTests() {
+    awk -v program="$1" '
+        /^[^ ]+:[0-9]+: Skipped$/ { reason = ""; taking = 1; next }
+        taking { reason = $0; taking = 0; next }
+        /^\[  SKIPPED \] [^ ]+ \([0-9]+ ms\)$/ {
+            print program ": " $4 (reason == "" ? "" : " (" reason ")")
+            reason = ""
+        }
+    ' "$output"
+}
+
 started=$SECONDS
 echo "== race_canary, whose race must be reported"
 run quiet build/threads/race_canary
@@ -142,9 +155,11 @@ grep "^SUMMARY: " "$output"
 # a crash, a thread that never ends or a status of its own, prints no report: the exit status and the limit tell.
 export LUMIVANE_RACE_AFTER_TESTS=1
 failed=()
+skipped=()
 for program in test_platform test_pdf_jobs test_transfer test_desklink; do
     echo "== $program, after whose tests the race must be reported"
     run shown "build/threads/$program" "$@"
+    mapfile -t -O ${#skipped[@]} skipped < <(skippedTests "$program")
     good=1
     stopLeftBehind "$program" || good=0
     if ! endedByItself "$program"; then
@@ -157,8 +172,16 @@ for program in test_platform test_pdf_jobs test_transfer test_desklink; do
     fi
     ((good)) || failed+=("$program")
 done
+if ((${#skipped[@]} > 0)); then
+    echo "Skipped, and so not checked:" >&2
+    printf '    %s\n' "${skipped[@]}" >&2
+fi
 if ((${#failed[@]} > 0)); then
     echo "The thread checks failed in ${failed[*]}, after $((SECONDS - started)) s." >&2
     exit 1
 fi
-echo "The thread checks passed in $((SECONDS - started)) s."
+if ((${#skipped[@]} > 0)); then
+    echo "The thread checks passed in $((SECONDS - started)) s, with ${#skipped[@]} of the tests skipped."
+else
+    echo "The thread checks passed in $((SECONDS - started)) s."
+fi

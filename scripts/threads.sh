@@ -92,15 +92,16 @@ endedByItself() {
     fi
 }
 
-# Fails, saying why, unless the program that ran last ended with status 0 through exit, at whose end the
-# sanitizer says how many reports it made: _exit, or the sanitizer's own death, says nothing.
+# Fails, saying why, unless the program that ran last ended with status 0 and with the count of reports that
+# the sanitizer writes as a program ends through exit or _exit. There is no count when the sanitizer dies of
+# its own accord, with the status 0 that it is given here, or when the program leaves by _Exit.
 endedWell() {
     if ((status != 0)); then
         echo "$1: ended with status $status after the race on purpose." >&2
         return 1
     elif ! grep -q "^ThreadSanitizer: reported [0-9]* warnings$" "$output"; then
-        echo "$1: ended with status 0 but without ThreadSanitizer's count of its reports, as _exit ends a" \
-            "program." >&2
+        echo "$1: ended with status 0 but without ThreadSanitizer's count of its reports: it did not end" \
+            "through exit, or the sanitizer itself died." >&2
         return 1
     fi
 }

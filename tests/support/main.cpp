@@ -44,8 +44,8 @@ int main(int argc, char* argv[])
     const int result = RUN_ALL_TESTS();
 
     // For scripts/threads.sh, which insists that ThreadSanitizer still sees a race after all that the tests
-    // did in this process, and reads from here whether they passed: once the race has been reported, the
-    // sanitizer's exit status stands for both.
+    // did in this process, and reads from here whether they passed; the exit status tells whether the
+    // program then ended well.
     if (qEnvironmentVariableIsSet("LUMIVANE_RACE_AFTER_TESTS")) {
         std::printf("The tests ended with status %d; a race on purpose follows.\n", result);
         std::fflush(stdout);

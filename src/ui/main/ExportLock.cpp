@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
-#include <QThread>
 
 #include <algorithm>
 #include <condition_variable>
@@ -471,21 +470,6 @@ QString ExportLock::holder() const
 QString ExportLock::refusal() const
 {
     return m_refusal;
-}
-
-std::optional<QString> ExportLock::take()
-{
-    for (;;) {
-        switch (attempt()) {
-        case Turn::Held:
-            return std::nullopt;
-        case Turn::Refused:
-            return m_refusal;
-        case Turn::Waiting:
-            QThread::msleep(50);
-            break;
-        }
-    }
 }
 
 bool ExportLock::keep()

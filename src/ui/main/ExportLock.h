@@ -47,9 +47,6 @@ public:
     /// Once refused: why, in words for the user.
     QString refusal() const;
 
-    /// Tries until the lock is held or refused, sleeping between the tries. Empty once held, else why not.
-    std::optional<QString> take();
-
     /// Shows the others that this export is still going. A keeper of its own does so every second while the
     /// lock lives; this does it too where the keeper could not be started. False once the lock is no longer
     /// this export's: another export took it for one that a kill left.

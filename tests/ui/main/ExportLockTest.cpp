@@ -30,6 +30,22 @@ namespace {
 
 constexpr ExportLock::Patience brief{.wait = 1500ms, .stale = 400ms};
 
+/// Tries until the lock is held or refused, as the export's waiting box does. Empty once held, else why not.
+std::optional<QString> take(ExportLock& lock)
+{
+    for (;;) {
+        switch (lock.attempt()) {
+        case ExportLock::Turn::Held:
+            return std::nullopt;
+        case ExportLock::Turn::Refused:
+            return lock.refusal();
+        case ExportLock::Turn::Waiting:
+            std::this_thread::sleep_for(50ms);
+            break;
+        }
+    }
+}
+
 class ExportLockTest : public testing::Test
 {
 protected:
@@ -72,7 +88,7 @@ TEST_F(ExportLockTest, WaitsForARunningExportAndSaysWhoseTheFolderIs)
 {
     std::optional<ExportLock> running;
     running.emplace(folder, brief);
-    ASSERT_EQ(running->take(), std::nullopt);
+    ASSERT_EQ(take(*running), std::nullopt);
     // Earlier copies of the program, here and on other computers, read it as one of theirs.
     qint64 pid = 0;
     QString host;
@@ -83,7 +99,7 @@ TEST_F(ExportLockTest, WaitsForARunningExportAndSaysWhoseTheFolderIs)
     EXPECT_EQ(program, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     ExportLock second(folder, brief);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(second.take(), "Gala is in use by another export");
+    EXPECT_EQ(take(second), "Gala is in use by another export");
     EXPECT_GE(std::chrono::steady_clock::now() - start, brief.wait);
     EXPECT_TRUE(running->held() && running->keep());
 
@@ -92,7 +108,7 @@ TEST_F(ExportLockTest, WaitsForARunningExportAndSaysWhoseTheFolderIs)
         std::this_thread::sleep_for(300ms);
         running.reset();
     });
-    EXPECT_EQ(second.take(), std::nullopt);
+    EXPECT_EQ(take(second), std::nullopt);
     finishing.join();
     EXPECT_TRUE(second.held());
 
@@ -101,7 +117,8 @@ TEST_F(ExportLockTest, WaitsForARunningExportAndSaysWhoseTheFolderIs)
     {
         QLockFile earlier(lock);
         ASSERT_TRUE(earlier.tryLock(0));
-        EXPECT_EQ(ExportLock(folder, brief).take(), "Gala is in use by another export");
+        ExportLock waiting(folder, brief);
+        EXPECT_EQ(take(waiting), "Gala is in use by another export");
     }
 
     // A lock of another computer whose export goes on: only the file tells, and it keeps changing.
@@ -116,7 +133,7 @@ TEST_F(ExportLockTest, WaitsForARunningExportAndSaysWhoseTheFolderIs)
         }
     });
     ExportLock third(folder, brief);
-    EXPECT_EQ(third.take(), "Gala is in use by an export on " + elsewhere);
+    EXPECT_EQ(take(third), "Gala is in use by an export on " + elsewhere);
     going = false;
     touching.join();
     EXPECT_EQ(readFile(lock).left(5), "4242\n");
@@ -168,7 +185,7 @@ TEST_F(ExportLockTest, TakesOverALockThatAKillLeftAndNoLockThatLives)
             noFileLocks.emplace();
         ExportLock next(folder, brief);
         const auto start = std::chrono::steady_clock::now();
-        const std::optional<QString> refused = next.take();
+        const std::optional<QString> refused = take(next);
         const auto waited = std::chrono::steady_clock::now() - start;
         if (left.taken == Never) {
             EXPECT_TRUE(refused && refused->contains("is in use by")) << left.left;
@@ -215,7 +232,7 @@ TEST_F(ExportLockTest, LeavesWhatIsNoLockAsItStandsAndSaysSoWithinItsWait)
         const QString beforeElsewhere = standing(leftLock) + standing(notes);
         ExportLock next(folder, brief);
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(next.take(), QString("Gala/") + ExportLock::fileName + " is no lock of an export's")
+        EXPECT_EQ(take(next), QString("Gala/") + ExportLock::fileName + " is no lock of an export's")
             << item.what;
         EXPECT_LT(std::chrono::steady_clock::now() - start, brief.wait) << item.what;
         EXPECT_FALSE(next.held()) << item.what;
@@ -233,7 +250,7 @@ TEST_F(ExportLockTest, KeepsItsLockFreshWhileItWorksAndKnowsWhenAnotherExportHas
         // A machine that gives no thread leaves the touching to the export's steps.
         const RefusedThreads refused;
         ExportLock alone(folder, brief);
-        ASSERT_EQ(alone.take(), std::nullopt);
+        ASSERT_EQ(take(alone), std::nullopt);
         const QDateTime made = touched();
         std::this_thread::sleep_for(1100ms);
         EXPECT_EQ(touched(), made);
@@ -243,7 +260,7 @@ TEST_F(ExportLockTest, KeepsItsLockFreshWhileItWorksAndKnowsWhenAnotherExportHas
 
     // One long step, longer than a waiter elsewhere waits for a change.
     ExportLock first(folder, brief);
-    ASSERT_EQ(first.take(), std::nullopt);
+    ASSERT_EQ(take(first), std::nullopt);
     const QDateTime made = touched();
     std::this_thread::sleep_for(1300ms);
     EXPECT_GT(touched(), made) << "Touched while the export did not call";

@@ -646,7 +646,7 @@ TEST_F(PdfVersions, AnExportWaitsForOneThatIsRunningInTheSameFolder)
     // Another copy of the program is half way through its export into the same folder.
     std::optional<ExportLock> other;
     other.emplace(gala);
-    ASSERT_EQ(other->take(), std::nullopt);
+    ASSERT_EQ(other->attempt(), ExportLock::Turn::Held);
     const QString stage = gala + staging + '/';
     makeStaging(stage);
     writeFile(stage + "0/Gala_Spot1_v8.pdf", "sheet v8");

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -210,8 +211,15 @@ TEST_F(DesktopDialogs, AFolderIsTheOneItsFieldNamesThoughTheListHasAnotherSelect
                     ASSERT_TRUE(name);
                     name->setText("made here");
                     QTest::keyClick(name, Qt::Key_Return);
-                    QCoreApplication::processEvents(); // The list takes the name on its next turn.
-                    ASSERT_TRUE(QFileInfo(madeHere).isDir());
+                    // The list takes the name on a later turn, and then shows the new folder selected, as the
+                    // user sees it before pressing the button.
+                    ASSERT_TRUE(waitUntil([&] { return QFileInfo(madeHere).isDir(); }, 5000));
+                    ASSERT_TRUE(waitUntil(
+                        [&] {
+                            return static_cast<const QFileDialog&>(dialog).selectedFiles().value(0)
+                                   == madeHere;
+                        },
+                        5000));
                 } else if (!each.selected.isEmpty()) {
                     const auto* folders = static_cast<const QFileSystemModel*>(list->model());
                     list->selectionModel()->select(folders->index(each.selected),

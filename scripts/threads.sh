@@ -157,7 +157,7 @@ grep "^SUMMARY: " "$output"
 export LUMIVANE_RACE_AFTER_TESTS=1
 failed=()
 skipped=()
-for program in test_platform test_pdf_jobs test_transfer test_desklink; do
+for program in test_platform test_pdf_jobs test_transfer test_desklink test_ui_main; do
     echo "== $program, after whose tests the race must be reported"
     run shown "build/threads/$program" "$@"
     mapfile -t -O ${#skipped[@]} skipped < <(skippedTests "$program")

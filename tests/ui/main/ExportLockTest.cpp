@@ -3,11 +3,11 @@
 #include "support/AppTest.h"
 #include "support/NoFileLocks.h"
 #include "support/RefusedThreads.h"
+#include "support/Spawn.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
-#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
@@ -16,6 +16,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -71,10 +72,11 @@ protected:
 
     static qint64 goneProcess()
     {
-        QProcess gone;
-        gone.start("true", {});
-        gone.waitForFinished();
-        return gone.processId() > 0 ? gone.processId() : 999'999;
+        const pid_t gone = spawn("true", {});
+        if (gone <= 0)
+            return 999'999;
+        ::waitpid(gone, nullptr, 0);
+        return gone;
     }
 
     QTemporaryDir home;

@@ -189,6 +189,8 @@ public:
     {
         setWindowTitle(Product::name);
         auto* layout = new QVBoxLayout(this);
+        // As a message box: as large as its text, and no larger.
+        layout->setSizeConstraint(QLayout::SetFixedSize);
         m_text = new QLabel(text);
         m_text->setTextFormat(Qt::PlainText);
         m_text->setWordWrap(true);
